@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+// The one way the data-access classes read the catalogue: open the file read-only,
+// prepare one statement, bind its values, turn every row into a record, close.
+// Values are always bound, never spliced into the statement's text; an absent number
+// binds as NULL, which matches no row.
+namespace CatalogueQuery {
+
+using Bindings = std::vector<QVariant>;
+
+// The catalogue file in the documents folder, worked out anew for every load.
+QString databasePath();
+
+// Who is loading, for the failure report when the catalogue cannot be opened.
+struct Caller {
+    const char* method;
+    const char* file;
+    int line;
+};
+
+// Runs the statement and hands each row to `readRow`. A catalogue that cannot be opened
+// is a fatal error; a statement that cannot be prepared logs "error" and reads nothing.
+void run(sqlite3*& database, const QString& sql, const Bindings& bindings, const Caller& caller,
+         const std::function<void(sqlite3_stmt*)>& readRow);
+
+template <typename Record>
+std::vector<Record> load(sqlite3*& database, const QString& sql, const Bindings& bindings,
+                         const Caller& caller, Record (*makeRecord)(sqlite3_stmt*)) {
+    std::vector<Record> records;
+    run(database, sql, bindings, caller,
+        [&](sqlite3_stmt* statement) { records.push_back(makeRecord(statement)); });
+    return records;
+}
+
+// A column's text, or an empty text for NULL.
+inline const char* text(sqlite3_stmt* statement, int column) {
+    const unsigned char* value = sqlite3_column_text(statement, column);
+    return value ? reinterpret_cast<const char*>(value) : "";
+}
+
+} // namespace CatalogueQuery
+
+#define CATALOGUE_CALLER                                                                           \
+    CatalogueQuery::Caller { __PRETTY_FUNCTION__, __FILE__, __LINE__ }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CatalogueQuery.h"
+#include "Ingredient.h"
+
+#include <QStringList>
+#include <optional>
+#include <sqlite3.h>
+#include <vector>
+
+// Reads additives from the catalogue's Ingredient table; one object serves one load.
+class IngredientDataController {
+public:
+    // Stored status to halal status code: 1, 2 and 3 unchanged, anything else 0.
+    static int translateHalalStatus(int storedStatus);
+
+    // Rows of two columns make short forms, wider rows full forms.
+    std::vector<Ingredient> loadIngredientsBySQL(const QString& sql,
+                                                 const CatalogueQuery::Bindings& bindings = {});
+
+    std::vector<Ingredient> loadAllIngredients();
+    std::vector<Ingredient> loadIngredientsByNumbers(const QStringList& numbers);
+    std::vector<Ingredient> loadIngredientsByNumber(const QString& number);
+    std::vector<Ingredient> loadIngredientsBySubCategory(std::optional<int> subCategoryId);
+    std::vector<Ingredient> loadIngredientsByCategory(std::optional<int> categoryId);
+    std::vector<Ingredient> loadIngredientById(std::optional<int> ingredientId);
+
+private:
+    sqlite3* database = nullptr;
+};

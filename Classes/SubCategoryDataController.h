@@ -1,0 +1,16 @@
+#pragma once
+
+#include "SubCategory.h"
+
+#include <optional>
+#include <sqlite3.h>
+#include <vector>
+
+// Reads the catalogue's IngredientSubCategory table; one object serves one load.
+class SubCategoryDataController {
+public:
+    std::vector<SubCategory> loadSubCategoriesByCategory(std::optional<int> categoryId);
+
+private:
+    sqlite3* database = nullptr;
+};

@@ -1,0 +1,39 @@
+#include "support/TestSupport.h"
+
+#include "Platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace testsupport {
+
+QString homeDirectory() { return qEnvironmentVariable("HOME"); }
+
+QString outputDirectory() {
+    const QString path = QStringLiteral(QUORLIN_TEST_OUTPUT_DIR);
+    QDir().mkpath(path);
+    return path;
+}
+
+void installCatalogue() {
+    const QString target = QDir(platform::Folders::documentsDirectory())
+                               .filePath(QStringLiteral("core_eng.sqlite"));
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(QUORLIN_RESOURCE_DIR "/core_eng.sqlite"), target);
+}
+
+int runInNewProcess(const QString& filter) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORLIN_TEST_KEEP_HOME"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=") + filter});
+    process.waitForFinished(120000);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace testsupport

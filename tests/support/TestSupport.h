@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace testsupport {
+
+// The temporary home folder of this test process (HOME, XDG_DATA_HOME and
+// XDG_CONFIG_HOME all lie inside it).
+QString homeDirectory();
+
+// Where tests put what a person should look at: screenshots and generated pictures.
+QString outputDirectory();
+
+// Copies the built catalogue into the application's documents folder, as the first
+// launch does.
+void installCatalogue();
+
+// Runs this test executable again, as a new process sharing this process's home
+// folder, limited to the tests named by `filter`. Returns its exit code.
+int runInNewProcess(const QString& filter);
+
+} // namespace testsupport
