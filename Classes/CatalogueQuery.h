@@ -47,4 +47,6 @@ inline const char* text(sqlite3_stmt* statement, int column) {
 } // namespace CatalogueQuery
 
 #define CATALOGUE_CALLER                                                                           \
-    CatalogueQuery::Caller { __PRETTY_FUNCTION__, __FILE__, __LINE__ }
+    CatalogueQuery::Caller {                                                                       \
+        __PRETTY_FUNCTION__, __FILE__, __LINE__                                                    \
+    }

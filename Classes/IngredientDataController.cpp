@@ -8,7 +8,9 @@ const QString kFullColumns = QStringLiteral(
 const QString kGroupOrder =
     QStringLiteral(" ORDER BY IngredientCategoryId, IngredientSubCategoryId, Number");
 
-QVariant boundId(std::optional<int> id) { return id ? QVariant(*id) : QVariant(); }
+QVariant boundId(std::optional<int> id) {
+    return id ? QVariant(*id) : QVariant();
+}
 
 Ingredient makeIngredient(sqlite3_stmt* row) {
     using CatalogueQuery::text;
@@ -37,7 +39,8 @@ std::vector<Ingredient> IngredientDataController::loadAllIngredients() {
         QStringLiteral("SELECT IngredientId, Number FROM Ingredient ORDER BY Number"));
 }
 
-std::vector<Ingredient> IngredientDataController::loadIngredientsByNumbers(const QStringList& numbers) {
+std::vector<Ingredient>
+IngredientDataController::loadIngredientsByNumbers(const QStringList& numbers) {
     if (numbers.isEmpty())
         return {};
     // The found numbers hold each catalogue number at most once, so the parameter count
@@ -55,27 +58,28 @@ std::vector<Ingredient> IngredientDataController::loadIngredientsByNumbers(const
 }
 
 std::vector<Ingredient> IngredientDataController::loadIngredientsByNumber(const QString& number) {
-    return loadIngredientsBySQL(kFullColumns +
-                                    QStringLiteral("WHERE Number LIKE ?1 || '%' AND length(?1) > 0") +
-                                    kGroupOrder,
-                                {number});
+    return loadIngredientsBySQL(
+        kFullColumns + QStringLiteral("WHERE Number LIKE ?1 || '%' AND length(?1) > 0") +
+            kGroupOrder,
+        {number});
 }
 
 std::vector<Ingredient>
 IngredientDataController::loadIngredientsBySubCategory(std::optional<int> subCategoryId) {
-    return loadIngredientsBySQL(
-        kFullColumns + QStringLiteral("WHERE IngredientSubCategoryId = ?") + kGroupOrder,
-        {boundId(subCategoryId)});
+    return loadIngredientsBySQL(kFullColumns + QStringLiteral("WHERE IngredientSubCategoryId = ?") +
+                                    kGroupOrder,
+                                {boundId(subCategoryId)});
 }
 
 std::vector<Ingredient>
 IngredientDataController::loadIngredientsByCategory(std::optional<int> categoryId) {
-    return loadIngredientsBySQL(
-        kFullColumns + QStringLiteral("WHERE IngredientCategoryId = ?") + kGroupOrder,
-        {boundId(categoryId)});
+    return loadIngredientsBySQL(kFullColumns + QStringLiteral("WHERE IngredientCategoryId = ?") +
+                                    kGroupOrder,
+                                {boundId(categoryId)});
 }
 
-std::vector<Ingredient> IngredientDataController::loadIngredientById(std::optional<int> ingredientId) {
+std::vector<Ingredient>
+IngredientDataController::loadIngredientById(std::optional<int> ingredientId) {
     return loadIngredientsBySQL(kFullColumns + QStringLiteral("WHERE IngredientId = ?"),
                                 {boundId(ingredientId)});
 }

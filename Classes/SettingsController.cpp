@@ -7,7 +7,9 @@ const QString kTipsOn = QStringLiteral("tipsOn");
 const QString kCropAfterScan = QStringLiteral("cropAfterScan");
 const QString kStartupViewIndex = QStringLiteral("startupViewIndex");
 
-platform::UserDefaults& store() { return platform::UserDefaults::standardUserDefaults(); }
+platform::UserDefaults& store() {
+    return platform::UserDefaults::standardUserDefaults();
+}
 } // namespace
 
 void SettingsController::setTipsOn(bool on) {
@@ -15,20 +17,28 @@ void SettingsController::setTipsOn(bool on) {
     store().synchronize();
 }
 
-bool SettingsController::getTipsOn() { return store().boolForKey(kTipsOn); }
+bool SettingsController::getTipsOn() {
+    return store().boolForKey(kTipsOn);
+}
 
 void SettingsController::setCropAfterScan(bool on) {
     store().setBool(on, kCropAfterScan);
     store().synchronize();
 }
 
-bool SettingsController::getCropAfterScan() { return store().boolForKey(kCropAfterScan); }
+bool SettingsController::getCropAfterScan() {
+    return store().boolForKey(kCropAfterScan);
+}
 
 void SettingsController::setStartupViewIndex(int index) {
     store().setInteger(index, kStartupViewIndex);
     store().synchronize();
 }
 
-int SettingsController::getStartupViewIndex() { return store().integerForKey(kStartupViewIndex); }
+int SettingsController::getStartupViewIndex() {
+    return store().integerForKey(kStartupViewIndex);
+}
 
-QString SettingsController::getDbName() { return QStringLiteral("core_eng.sqlite"); }
+QString SettingsController::getDbName() {
+    return QStringLiteral("core_eng.sqlite");
+}

@@ -28,6 +28,8 @@ void FatalError::assertionFailure(const char* method, const char* file, int line
     raise(description);
 }
 
-void FatalError::setPresenter(Presenter newPresenter) { presenter() = std::move(newPresenter); }
+void FatalError::setPresenter(Presenter newPresenter) {
+    presenter() = std::move(newPresenter);
+}
 
 } // namespace platform

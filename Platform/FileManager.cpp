@@ -40,7 +40,9 @@ bool copyFolder(const QString& source, const QString& destination, QString* erro
 
 } // namespace
 
-bool FileManager::fileExistsAtPath(const QString& path) { return QFileInfo::exists(path); }
+bool FileManager::fileExistsAtPath(const QString& path) {
+    return QFileInfo::exists(path);
+}
 
 bool FileManager::copyItemAtPath(const QString& source, const QString& destination,
                                  QString* error) {

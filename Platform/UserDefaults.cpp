@@ -19,15 +19,21 @@ UserDefaults& UserDefaults::standardUserDefaults() {
     return defaults;
 }
 
-void UserDefaults::setBool(bool value, const QString& key) { store().setValue(key, value); }
+void UserDefaults::setBool(bool value, const QString& key) {
+    store().setValue(key, value);
+}
 
 bool UserDefaults::boolForKey(const QString& key) const {
     return store().value(key, false).toBool();
 }
 
-void UserDefaults::setInteger(int value, const QString& key) { store().setValue(key, value); }
+void UserDefaults::setInteger(int value, const QString& key) {
+    store().setValue(key, value);
+}
 
-int UserDefaults::integerForKey(const QString& key) const { return store().value(key, 0).toInt(); }
+int UserDefaults::integerForKey(const QString& key) const {
+    return store().value(key, 0).toInt();
+}
 
 bool UserDefaults::synchronize() {
     store().sync();

@@ -12,7 +12,8 @@
 int main(int argc, char* argv[]) {
     std::unique_ptr<QTemporaryDir> home;
     if (qEnvironmentVariableIsEmpty("QUORLIN_TEST_KEEP_HOME")) {
-        home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorlin-test-XXXXXX"));
+        home = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                               QStringLiteral("/quorlin-test-XXXXXX"));
         const QByteArray path = home->path().toUtf8();
         qputenv("HOME", path);
         qputenv("XDG_DATA_HOME", path + "/data");

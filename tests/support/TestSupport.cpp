@@ -9,7 +9,9 @@
 
 namespace testsupport {
 
-QString homeDirectory() { return qEnvironmentVariable("HOME"); }
+QString homeDirectory() {
+    return qEnvironmentVariable("HOME");
+}
 
 QString outputDirectory() {
     const QString path = QStringLiteral(QUORLIN_TEST_OUTPUT_DIR);
@@ -18,8 +20,8 @@ QString outputDirectory() {
 }
 
 void installCatalogue() {
-    const QString target = QDir(platform::Folders::documentsDirectory())
-                               .filePath(QStringLiteral("core_eng.sqlite"));
+    const QString target =
+        QDir(platform::Folders::documentsDirectory()).filePath(QStringLiteral("core_eng.sqlite"));
     QFile::remove(target);
     QFile::copy(QStringLiteral(QUORLIN_RESOURCE_DIR "/core_eng.sqlite"), target);
 }
@@ -31,7 +33,8 @@ int runInNewProcess(const QString& filter) {
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=") + filter});
+                  {QStringLiteral("--gtest_filter=") + filter,
+                   QStringLiteral("--gtest_also_run_disabled_tests")});
     process.waitForFinished(120000);
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }

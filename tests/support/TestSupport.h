@@ -1,6 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <ostream>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '[' << list.join(", ").toStdString() << ']';
+}
 
 namespace testsupport {
 
