@@ -29,4 +29,8 @@ void installCatalogue();
 // folder, limited to the tests named by `filter`. Returns its exit code.
 int runInNewProcess(const QString& filter);
 
+// Lets what waits for the next turn of the event loop happen: a navigation push or pop
+// taking effect on screen, and the deletion of screens that left their stack.
+void settle();
+
 } // namespace testsupport

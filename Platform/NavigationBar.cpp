@@ -1,0 +1,66 @@
+#include "Platform/NavigationBar.h"
+
+#include "Platform/BackButton.h"
+#include "Platform/Font.h"
+#include "Platform/GraphicsContext.h"
+#include "Platform/Label.h"
+#include "Platform/Window.h"
+
+#include <QLinearGradient>
+
+namespace platform {
+
+NavigationBar::NavigationBar() : titleLabel_(new Label(this)), backButton_(new BackButton(this)) {
+    titleLabel_->setFont(Font::boldSystemFontOfSize(20));
+    titleLabel_->setTextColor(Qt::white);
+    titleLabel_->setShadowColor(QColor(0, 0, 0, 140));
+    titleLabel_->setShadowOffset(Size{0, -1});
+    titleLabel_->setBackgroundColor(Qt::transparent);
+    titleLabel_->setTextAlignment(TextAlignment::Center);
+    titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    backButton_->hide();
+    connect(backButton_, &BackButton::tapped, this, &NavigationBar::backTapped);
+    setFrame(Rect(0, 0, Window::Width, Height));
+}
+
+void NavigationBar::showItem(const QString& title, const QString& backTitle, bool backButtonShown) {
+    titleLabel_->setText(title);
+    backButton_->setTitle(backTitle.isEmpty() ? QStringLiteral("Back") : backTitle);
+    backButton_->setVisible(backButtonShown);
+    layoutParts();
+}
+
+QString NavigationBar::title() const {
+    return titleLabel_->text();
+}
+
+bool NavigationBar::isBackButtonShown() const {
+    return backButton_->isVisibleTo(this);
+}
+
+void NavigationBar::layoutParts() {
+    const Rect own = bounds();
+    const float buttonWidth = backButton_->preferredWidth();
+    backButton_->setFrame(Rect(5, (own.height() - 30) / 2, buttonWidth, 30));
+    // The title stays centred on the bar and keeps clear of the back button.
+    const float side = backButton_->isVisibleTo(this) ? buttonWidth + 10 : 10;
+    titleLabel_->setFrame(Rect(side, 0, own.width() - 2 * side, own.height()));
+}
+
+void NavigationBar::resizeEvent(QResizeEvent* event) {
+    View::resizeEvent(event);
+    layoutParts();
+}
+
+void NavigationBar::drawRect(const Rect& rect) {
+    QPainter& p = GraphicsContext::current()->painter();
+    QLinearGradient fill(0, 0, 0, rect.height());
+    fill.setColorAt(0, QColor(176, 188, 205));
+    fill.setColorAt(0.5, QColor(130, 148, 174));
+    fill.setColorAt(0.51, QColor(117, 137, 166));
+    fill.setColorAt(1, QColor(108, 130, 160));
+    p.fillRect(rect.toQt(), fill);
+    p.fillRect(QRectF(0, rect.height() - 1, rect.width(), 1), QColor(45, 54, 66));
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/Geometry.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// How a text that does not fit is broken or cut, in the phone's numbering.
+enum class LineBreakMode {
+    WordWrap = 0,
+    CharacterWrap = 1,
+    Clip = 2,
+    HeadTruncation = 3,
+    TailTruncation = 4,
+    MiddleTruncation = 5
+};
+
+// Breaks a text into the lines a label shows. Line feeds and carriage returns both start
+// a new line, as they do on the phone. maxLines 0 means no limit.
+class TextLayout {
+public:
+    TextLayout(const QString& text, const QFont& font);
+
+    float lineHeight() const;
+    // The lines for that width, at most maxLines; the last one is cut by the mode when
+    // text remains.
+    QStringList lines(float width, int maxLines, LineBreakMode mode) const;
+    float widestLine(const QStringList& lines) const;
+
+private:
+    QStringList wrapParagraph(const QString& paragraph, float width, LineBreakMode mode) const;
+    QString cut(const QString& line, float width, LineBreakMode mode) const;
+
+    QString text_;
+    QFont font_;
+};
+
+// The phone's text measurement: one line, or wrapped within a size.
+Size sizeWithFont(const QString& text, const QFont& font);
+Size sizeWithFont(const QString& text, const QFont& font, Size constrainedTo, LineBreakMode mode);
+
+} // namespace platform
