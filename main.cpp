@@ -1,8 +1,6 @@
-#include <QCoreApplication>
-#include <cstdio>
+#include "Platform/Application.h"
 
+// The application's main loop makes everything else from the main interface file.
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    std::puts("Quorlin is built; its window arrives with the application shell.");
-    return 0;
+    return platform::Application::main(argc, argv);
 }

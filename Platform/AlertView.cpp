@@ -89,7 +89,7 @@ Rect AlertView::cancelButtonFrame() const {
 
 void AlertView::drawRect(const Rect& rect) {
     QPainter& p = GraphicsContext::current()->painter();
-    p.fillRect(rect.toQt(), QColor(0, 0, 0, 110));
+    p.fillRect(rect.toQt().adjusted(0, Window::StatusBarHeight, 0, 0), QColor(0, 0, 0, 110));
 
     const QRectF box = boxFrame().toQt();
     QLinearGradient fill(box.topLeft(), box.bottomLeft());

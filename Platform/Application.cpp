@@ -1,8 +1,8 @@
 #include "Platform/Application.h"
 
-#include "Platform/AlertView.h"
 #include "Platform/ApplicationDelegate.h"
 #include "Platform/FatalError.h"
+#include "Platform/FatalErrorAlert.h"
 #include "Platform/Font.h"
 #include "Platform/InterfaceLoader.h"
 #include "Platform/StatusBar.h"
@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QEventLoop>
 
 namespace platform {
 
@@ -19,24 +18,6 @@ namespace {
 Application*& shared() {
     static Application* application = nullptr;
     return application;
-}
-
-// Shows a fatal message in the window and waits for the user before the program ends.
-void presentFatalError(const QString& message) {
-    Window* window = Window::keyWindow();
-    std::unique_ptr<Window> own;
-    if (!window) {
-        own = std::make_unique<Window>();
-        window = own.get();
-    }
-    window->show();
-    auto* alert =
-        new AlertView(QStringLiteral("Quorlin cannot go on"), message, QStringLiteral("OK"));
-    QEventLoop loop;
-    QObject::connect(alert, &AlertView::dismissed, &loop, &QEventLoop::quit);
-    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window->presentAlert(alert);
-    loop.exec();
 }
 
 } // namespace
@@ -59,7 +40,7 @@ int Application::main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
     QApplication::setFont(Font::systemFontOfSize(14));
-    FatalError::setPresenter(presentFatalError);
+    FatalError::setPresenter(FatalErrorAlert::present);
     launch();
     const int code = QApplication::exec();
     terminate();

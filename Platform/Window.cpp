@@ -66,10 +66,11 @@ void Window::showNextAlert() {
 }
 
 void Window::keepOverlaysOnTop() {
-    if (statusBar_)
-        statusBar_->raise();
+    // The status bar stays clear of an alert's shade, as on the phone.
     if (visible_)
         visible_->raise();
+    if (statusBar_)
+        statusBar_->raise();
 }
 
 void Window::didAddSubview(View*) {
