@@ -1,6 +1,6 @@
 #include "Platform/NavigationBar.h"
 
-#include "Platform/BackButton.h"
+#include "Platform/BarButton.h"
 #include "Platform/Font.h"
 #include "Platform/GraphicsContext.h"
 #include "Platform/Label.h"
@@ -10,7 +10,8 @@
 
 namespace platform {
 
-NavigationBar::NavigationBar() : titleLabel_(new Label(this)), backButton_(new BackButton(this)) {
+NavigationBar::NavigationBar()
+    : titleLabel_(new Label(this)), backButton_(new BarButton(BarButton::Shape::Back, this)) {
     titleLabel_->setFont(Font::boldSystemFontOfSize(20));
     titleLabel_->setTextColor(Qt::white);
     titleLabel_->setShadowColor(QColor(0, 0, 0, 140));
@@ -19,7 +20,7 @@ NavigationBar::NavigationBar() : titleLabel_(new Label(this)), backButton_(new B
     titleLabel_->setTextAlignment(TextAlignment::Center);
     titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     backButton_->hide();
-    connect(backButton_, &BackButton::tapped, this, &NavigationBar::backTapped);
+    connect(backButton_, &BarButton::tapped, this, &NavigationBar::backTapped);
     setFrame(Rect(0, 0, Window::Width, Height));
 }
 

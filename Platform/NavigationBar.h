@@ -4,7 +4,7 @@
 
 namespace platform {
 
-class BackButton;
+class BarButton;
 class Label;
 
 // The bar at the top of a navigation stack: the top screen's title and, below the root,
@@ -21,7 +21,7 @@ public:
     void showItem(const QString& title, const QString& backTitle, bool backButtonShown);
     QString title() const;
     bool isBackButtonShown() const;
-    BackButton* backButton() const { return backButton_; }
+    BarButton* backButton() const { return backButton_; }
 
 signals:
     void backTapped();
@@ -34,7 +34,7 @@ private:
     void layoutParts();
 
     Label* titleLabel_;
-    BackButton* backButton_;
+    BarButton* backButton_;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "Platform/SearchBar.h"
 
-#include "Platform/Button.h"
+#include "Platform/BarButton.h"
 #include "Platform/Font.h"
 #include "Platform/GraphicsContext.h"
 #include "Platform/NotificationCenter.h"
@@ -51,7 +51,7 @@ void SearchBarDelegate::searchBarCancelButtonClicked(SearchBar*) {}
 
 SearchBar::SearchBar(QWidget* parent)
     : View(parent), field_(new QLineEdit(this)),
-      cancel_(Button::buttonWithType(ButtonType::Custom)) {
+      cancel_(new BarButton(BarButton::Shape::Plain, this)) {
     field_->setFont(Font::systemFontOfSize(15));
     field_->setFrame(false);
     field_->addAction(magnifierIcon(), QLineEdit::LeadingPosition);
@@ -69,11 +69,9 @@ SearchBar::SearchBar(QWidget* parent)
             delegate_->searchBarSearchButtonClicked(this);
     });
 
-    cancel_->setParent(this);
-    cancel_->setTitle(QStringLiteral("Cancel"), ControlState::Normal);
-    cancel_->setFont(Font::boldSystemFontOfSize(12));
-    cancel_->setBackgroundColor(QColor(95, 112, 140));
-    cancel_->addTarget(this, &SearchBar::cancelTapped, ControlEvent::TouchUpInside);
+    cancel_->setTitle(QStringLiteral("Cancel"));
+    cancel_->setTint(QColor(104, 120, 146));
+    connect(cancel_, &BarButton::tapped, this, &SearchBar::cancelTapped);
     cancel_->hide();
     setFrame(Rect(0, 0, Window::Width, Height));
 }

@@ -6,7 +6,7 @@ class QLineEdit;
 
 namespace platform {
 
-class Button;
+class BarButton;
 class SearchBar;
 
 enum class TextAutocorrectionType { Default = 0, No = 1, Yes = 2 };
@@ -54,7 +54,7 @@ public:
 
     // The parts, for tests that type and tap.
     QLineEdit* textField() const { return field_; }
-    Button* cancelButton() const { return cancel_; }
+    BarButton* cancelButton() const { return cancel_; }
 
     QString connectLink(const QString& link, QObject* target, const QString& value) override;
 
@@ -69,7 +69,7 @@ private:
     void cancelTapped();
 
     QLineEdit* field_;
-    Button* cancel_;
+    BarButton* cancel_;
     SearchBarDelegate* delegate_ = nullptr;
     bool showsCancelButton_ = false;
     bool firstResponder_ = false;

@@ -168,7 +168,12 @@ void View::mousePressEvent(QMouseEvent* event) {
         tapCount_ > 0 &&
         now - lastReleaseTime_ <=
             static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    tapCount_ = quickAgain ? tapCount_ + 1 : 1;
+    beginTouch(event, quickAgain ? tapCount_ + 1 : 1);
+}
+
+void View::beginTouch(QMouseEvent* event, int tapCount) {
+    tapCount_ = tapCount;
+    pressed_ = true;
     lastTouchLocation_ = event->globalPosition();
     const Event touchEvent = makeEvent(event);
     touchIgnored_ = false;
@@ -189,6 +194,7 @@ void View::mouseMoveEvent(QMouseEvent* event) {
 
 void View::mouseReleaseEvent(QMouseEvent* event) {
     lastReleaseTime_ = event->timestamp();
+    pressed_ = false;
     const Event touchEvent = makeEvent(event);
     touchIgnored_ = false;
     touchesEnded(touchEvent.allTouches(), touchEvent);
@@ -196,8 +202,13 @@ void View::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void View::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Qt reports the second press as a press too, and that one counted the tap.
-    event->accept();
+    // A real second press comes as a press as well, and that one counted the tap. A
+    // double click reported alone (as QTest sends it) is the second tap's press.
+    if (pressed_) {
+        event->accept();
+        return;
+    }
+    beginTouch(event, std::max(tapCount_ + 1, 2));
 }
 
 Point Touch::locationInView(const View* view) const {

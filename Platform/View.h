@@ -83,6 +83,7 @@ protected:
 private:
     friend class ViewController;
     Event makeEvent(QMouseEvent* event);
+    void beginTouch(QMouseEvent* event, int tapCount);
 
     Rect frame_;
     QRect frameOnScreen_;
@@ -96,6 +97,7 @@ private:
     int tapCount_ = 0;
     quint64 lastReleaseTime_ = 0;
     bool touchIgnored_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace platform

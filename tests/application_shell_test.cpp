@@ -167,6 +167,15 @@ TEST_F(LaunchTest, WindowAfterThreeAndAHalfSecondsShowsTheStartTabUnderItsBarsWi
     const QImage shot = delegate->window()->snapshot();
     EXPECT_EQ(shot.size(), QSize(320, 480));
     EXPECT_TRUE(shot.save(testsupport::outputDirectory() + "/launch-after-3.5s.png"));
+
+    // And a screen pushed on the tab, under the same bar with its back button.
+    tapOk(alert());
+    auto pushed = std::make_unique<platform::ViewController>();
+    pushed->setTitle("E 100");
+    browse->pushViewController(std::move(pushed), true);
+    testsupport::settle();
+    EXPECT_TRUE(browse->navigationBar()->isBackButtonShown());
+    delegate->window()->saveScreenshot(testsupport::outputDirectory() + "/pushed-screen.png");
 }
 
 TEST(LaunchFailure, CatalogueThatCannotBeCopiedEndsInAnOrderlyWay) {

@@ -1,4 +1,4 @@
-#include "Platform/BackButton.h"
+#include "Platform/BarButton.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
 #include "Platform/RunLoop.h"
@@ -89,7 +89,7 @@ TEST_F(NavigationTest, BackButtonPopsAndThePoppedScreenGoesWithItsTimers) {
     platform::RunLoop::performAfterDelay(
         detail, [&] { ++fired; }, 0.05);
 
-    platform::BackButton* back = navigation->navigationBar()->backButton();
+    platform::BarButton* back = navigation->navigationBar()->backButton();
     QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
     testsupport::settle();
 
