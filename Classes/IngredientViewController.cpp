@@ -1,0 +1,63 @@
+#include "IngredientViewController.h"
+
+#include "IngredientDataController.h"
+#include "IngredientHelper.h"
+#include "Platform/ImageView.h"
+#include "Platform/Label.h"
+
+IngredientViewController::IngredientViewController(const QString& nibName)
+    : ViewController(nibName) {
+    outlet("numberLabel", numberLabel_);
+    outlet("nameLabel", nameLabel_);
+    outlet("halalStatusLabel", halalStatusLabel_);
+    outlet("halalStatusImage", halalStatusImage_);
+}
+
+QString IngredientViewController::statusTextOfHalalStatus(int halalStatus) {
+    // The blank lines after the word keep it at the top of the label, which centres its
+    // text vertically; the Mushbooh sentence fills the label by itself.
+    switch (halalStatus) {
+    case 1:
+        return QStringLiteral("Halal \n \r \n \r");
+    case 2:
+        return QStringLiteral("Haram \n \r \n \r");
+    case 3:
+        return QStringLiteral("May be Halal depending on source. Ingredient most likely Halal if "
+                              "source is not from an animal.");
+    default:
+        return QStringLiteral("Unknown \n \r \n \r");
+    }
+}
+
+void IngredientViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    reload();
+}
+
+void IngredientViewController::reload() {
+    IngredientDataController dataController;
+    ingredient_.reset();
+    if (ingredientId_) {
+        const std::vector<Ingredient> found = dataController.loadIngredientById(ingredientId_);
+        if (!found.empty())
+            ingredient_ = found.front();
+    }
+    reloadForm();
+}
+
+void IngredientViewController::reloadForm() {
+    // With no additive loaded (an id the catalogue does not know) the title, the number
+    // and the name stay empty rather than show a bare "E", and the status reads Unknown.
+    const QString numberText =
+        ingredient_ ? QStringLiteral("E ") + ingredient_->number() : QString();
+    const QString name = ingredient_ ? ingredient_->name() : QString();
+    const int halalStatus = ingredient_ ? ingredient_->halalStatus() : 0;
+
+    setTitle(numberText);
+    numberLabel_->setText(numberText);
+    nameLabel_->setText(name + QStringLiteral(" \n \r"));
+    halalStatusLabel_->setText(statusTextOfHalalStatus(halalStatus));
+    halalStatusImage_->setImageNamed(QStringLiteral("Block") +
+                                     IngredientHelper::getStringOfHalalStatus(halalStatus) +
+                                     QStringLiteral(".png"));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Ingredient.h"
+#include "Platform/ViewController.h"
+
+#include <optional>
+
+namespace platform {
+class ImageView;
+class Label;
+} // namespace platform
+
+// One additive: number, name, halal status text and picture. Every additive list opens
+// it with nothing but the additive's id; the screen loads the additive itself.
+class IngredientViewController : public platform::ViewController {
+public:
+    explicit IngredientViewController(const QString& nibName = {});
+
+    // The text the status label shows for a halal status code.
+    static QString statusTextOfHalalStatus(int halalStatus);
+
+    std::optional<int> ingredientId() const { return ingredientId_; }
+    void setIngredientId(std::optional<int> ingredientId) { ingredientId_ = ingredientId; }
+    const std::optional<Ingredient>& ingredient() const { return ingredient_; }
+
+    platform::Label* numberLabel() const { return numberLabel_; }
+    platform::Label* nameLabel() const { return nameLabel_; }
+    platform::Label* halalStatusLabel() const { return halalStatusLabel_; }
+    platform::ImageView* halalStatusImage() const { return halalStatusImage_; }
+
+    void viewDidLoad() override;
+    void reload();
+    void reloadForm();
+
+private:
+    std::optional<int> ingredientId_;
+    std::optional<Ingredient> ingredient_;
+    platform::Label* numberLabel_ = nullptr;
+    platform::Label* nameLabel_ = nullptr;
+    platform::Label* halalStatusLabel_ = nullptr;
+    platform::ImageView* halalStatusImage_ = nullptr;
+};
