@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/BackButton.h"
+#include "Platform/BarButton.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
 #include "Platform/Window.h"
@@ -44,7 +44,7 @@ public:
     }
 
     void tapBack() {
-        platform::BackButton* back = navigation_->navigationBar()->backButton();
+        platform::BarButton* back = navigation_->navigationBar()->backButton();
         QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
         settle();
     }
