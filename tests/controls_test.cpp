@@ -4,6 +4,7 @@
 #include "Platform/ImageView.h"
 #include "Platform/Label.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/ScrollView.h"
 #include "Platform/SearchBar.h"
 #include "Platform/Switch.h"
 #include "Platform/TableView.h"
@@ -200,6 +201,24 @@ TEST(Label, ShowsTheLinesItsLimitAndItsHeightAllow) {
             EXPECT_TRUE(lines.front().endsWith(QChar(0x2026)));
         }
     }
+}
+
+TEST(ScrollView, SubviewsLieOnTheContentAndScrollWithIt) {
+    platform::Window window;
+    auto* scroll = new platform::ScrollView();
+    scroll->setFrame(platform::Rect(0, 64, 320, 367));
+    window.addSubview(scroll);
+    auto* far = new platform::Label(platform::Rect(12, 2000, 294, 40));
+    scroll->addSubview(far);
+    scroll->setContentSize({294, 2560});
+    window.makeKeyAndVisible();
+
+    EXPECT_EQ(scroll->contentSize(), (platform::Size{294, 2560}));
+    EXPECT_EQ(far->superview(), scroll);
+    EXPECT_EQ(far->frame(), platform::Rect(12, 2000, 294, 40));
+    scroll->setContentOffset({0, 1900}, false);
+    EXPECT_EQ(scroll->contentOffset().y, 1900);
+    EXPECT_EQ(far->mapTo(scroll, QPoint(0, 0)), QPoint(12, 100));
 }
 
 // Not a check but a picture to look at: the controls as a screen shows them.

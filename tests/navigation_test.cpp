@@ -119,6 +119,23 @@ TEST_F(NavigationTest, HiddenBarGivesTheScreenTheWholeHeight) {
     EXPECT_FALSE(navigation->navigationBar()->isVisible());
 }
 
+TEST_F(NavigationTest, ModalScreenCoversTheWindowUntilDismissedThenGoes) {
+    auto modal = std::make_unique<Screen>(log, "camera");
+    Screen* camera = modal.get();
+    rootScreen->presentModalViewController(std::move(modal), false);
+    EXPECT_EQ(rootScreen->modalViewController(), camera);
+    EXPECT_EQ(camera->parentViewController(), rootScreen);
+    EXPECT_EQ(camera->view()->frame(), platform::Rect(0, 0, 320, 480));
+    EXPECT_EQ(camera->view()->window(), &window);
+    log.clear();
+
+    // Asked of the presented screen, the one that presented it does the work.
+    camera->dismissModalViewControllerAnimated(true);
+    testsupport::settle();
+    EXPECT_EQ(rootScreen->modalViewController(), nullptr);
+    EXPECT_THAT(log, ElementsAre("root will appear", "root appeared", "camera gone"));
+}
+
 class TabsTest : public ::testing::Test {
 protected:
     void SetUp() override {
