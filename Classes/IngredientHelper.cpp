@@ -12,3 +12,7 @@ QString IngredientHelper::getStringOfHalalStatus(int halalStatus) {
         return QStringLiteral("Unknown");
     }
 }
+
+QString IngredientHelper::getImageNameOfHalalStatus(int halalStatus) {
+    return QStringLiteral("Block") + getStringOfHalalStatus(halalStatus) + QStringLiteral(".png");
+}

@@ -57,7 +57,5 @@ void IngredientViewController::reloadForm() {
     numberLabel_->setText(numberText);
     nameLabel_->setText(name + QStringLiteral(" \n \r"));
     halalStatusLabel_->setText(statusTextOfHalalStatus(halalStatus));
-    halalStatusImage_->setImageNamed(QStringLiteral("Block") +
-                                     IngredientHelper::getStringOfHalalStatus(halalStatus) +
-                                     QStringLiteral(".png"));
+    halalStatusImage_->setImageNamed(IngredientHelper::getImageNameOfHalalStatus(halalStatus));
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "AdditiveRowCell.h"
+
+// A row of the additive list (browse tab).
+class ClassIngredientTableViewCell : public AdditiveRowCell {};

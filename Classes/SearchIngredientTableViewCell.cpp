@@ -1,0 +1,5 @@
+#include "SearchIngredientTableViewCell.h"
+
+#include "Platform/ClassRegistry.h"
+
+PLATFORM_REGISTER_CLASS(SearchIngredientTableViewCell)
