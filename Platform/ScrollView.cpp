@@ -20,8 +20,10 @@ ScrollView::ScrollView(QWidget* parent)
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
     area_->setWidgetResizable(false);
-    content_->setAutoFillBackground(false);
     area_->setWidget(content_);
+    // setWidget() turns the content's background filling on; a scroll view is drawn by
+    // its own background colour, so a clear one shows what lies behind it.
+    content_->setAutoFillBackground(false);
     connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
 }
 
