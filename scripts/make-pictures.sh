@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the application shell's pictures into Resources/ (they are kept in git).
+# Draws the application's pictures into Resources/ (they are kept in git).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null

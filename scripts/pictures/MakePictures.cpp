@@ -1,6 +1,8 @@
-// Draws the application shell's pictures: the navigation bar background, the tab icons
-// and the start-up screen's background and badge. Run through scripts/make-pictures.sh;
+// Draws the application's pictures: the navigation bar background, the tab icons, the
+// start-up screen's background and badge, and the halal status pictures. Run through scripts/make-pictures.sh;
 // the pictures are kept in Resources/.
+#include "StatusBlocks.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -220,6 +222,10 @@ int main(int argc, char* argv[]) {
                          save(scanIcon(), folder, "TabScan.png") &&
                          save(settingsIcon(), folder, "TabSettings.png") &&
                          save(startupBackground(), folder, "StartupBackground.png") &&
-                         save(startupBadge(), folder, "StartupBadge.png");
+                         save(startupBadge(), folder, "StartupBadge.png") &&
+                         save(StatusBlocks::halal(), folder, "BlockHalal.png") &&
+                         save(StatusBlocks::haram(), folder, "BlockHaram.png") &&
+                         save(StatusBlocks::mushbooh(), folder, "BlockMushbooh.png") &&
+                         save(StatusBlocks::unknown(), folder, "BlockUnknown.png");
     return written ? 0 : 1;
 }
