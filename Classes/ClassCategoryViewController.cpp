@@ -8,6 +8,7 @@
 #include "Platform/ClassRegistry.h"
 #include "Platform/NavigationItem.h"
 #include "Platform/TableView.h"
+#include "TipsController.h"
 
 PLATFORM_REGISTER_CLASS(ClassCategoryViewController)
 
@@ -29,6 +30,10 @@ ClassCategoryViewController::ClassCategoryViewController(const QString& nibName)
 
 void ClassCategoryViewController::viewDidLoad() {
     BrowseListViewController::viewDidLoad();
+    TipsController::showTip(QStringLiteral("Select Category"),
+                            QStringLiteral("Ingredients are categorised by their E-numbers.\nYou "
+                                           "can browse through E-numbers on this page by "
+                                           "selecting a Category."));
     setTableStyle();
     navigationItem()->setTitle(QStringLiteral("Select Category"));
     reload();

@@ -8,6 +8,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/TableView.h"
 #include "SearchIngredientTableViewCell.h"
+#include "TipsController.h"
 
 PLATFORM_REGISTER_CLASS(SearchViewController)
 
@@ -31,6 +32,10 @@ QString SearchViewController::normalisedSearchText(const QString& text) {
 
 void SearchViewController::viewDidLoad() {
     ViewController::viewDidLoad();
+    TipsController::showTip(
+        QStringLiteral("Search"),
+        QStringLiteral(
+            "You can search for E-numbers by entering a number in the search bar above."));
     setTableStyle();
     setTitle(QStringLiteral("Search"));
     searchBar_->setAutocorrectionType(platform::TextAutocorrectionType::Yes);

@@ -125,11 +125,15 @@ TEST_F(LaunchTest, StartTabOpensAtTwoSecondsAndTheWelcomeTipASecondLater) {
     EXPECT_TRUE(tabsShown());
     EXPECT_FALSE(startupScreenShown());
     EXPECT_EQ(delegate->tabBarController()->selectedIndex(), 0);
-    EXPECT_EQ(alert(), nullptr);
+    // The category list shows its own tip as its view loads; the welcome tip waits for it.
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->title(), "Select Category");
 
     platform::RunLoop::advance(0.99);
-    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(delegate->window()->waitingAlertCount(), 0);
     platform::RunLoop::advance(0.01);
+    EXPECT_EQ(delegate->window()->waitingAlertCount(), 1);
+    tapOk(alert());
     ASSERT_NE(alert(), nullptr);
     EXPECT_EQ(alert()->title(), "Welcome");
     EXPECT_EQ(alert()->message(),
