@@ -1,13 +1,14 @@
 #include "Platform/ScrollView.h"
 
-#include <QScrollArea>
+#include "Platform/OverlayScrollArea.h"
+
 #include <QScrollBar>
 #include <cmath>
 
 namespace platform {
 
 ScrollView::ScrollView(QWidget* parent)
-    : View(parent), area_(new QScrollArea(this)), content_(new QWidget) {
+    : View(parent), area_(new OverlayScrollArea(this)), content_(new QWidget) {
     area_->setFrameShape(QFrame::NoFrame);
     area_->setAutoFillBackground(false);
     area_->viewport()->setAutoFillBackground(false);
@@ -19,6 +20,7 @@ ScrollView::ScrollView(QWidget* parent)
         " min-height: 20px; }"
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+    area_->extendViewportUnderScrollBar();
     area_->setWidgetResizable(false);
     area_->setWidget(content_);
     // setWidget() turns the content's background filling on; a scroll view is drawn by

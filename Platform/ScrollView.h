@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Platform/OverlayScrollArea.h"
 #include "Platform/View.h"
-
-class QScrollArea;
 
 namespace platform {
 
@@ -30,7 +29,7 @@ private:
     QSizeF contentSizeQt() const { return contentSize_.toQt(); }
     void setContentSizeQt(const QSizeF& size) { setContentSize(Size::fromQt(size)); }
 
-    QScrollArea* area_;
+    OverlayScrollArea* area_;
     QWidget* content_;
     Size contentSize_;
 };
