@@ -4,6 +4,7 @@
 #include "Platform/Font.h"
 #include "Platform/GraphicsContext.h"
 #include "Platform/Label.h"
+#include "Platform/TextLayout.h"
 #include "Platform/Window.h"
 
 #include <QLinearGradient>
@@ -43,9 +44,13 @@ void NavigationBar::layoutParts() {
     const Rect own = bounds();
     const float buttonWidth = backButton_->preferredWidth();
     backButton_->setFrame(Rect(5, (own.height() - 30) / 2, buttonWidth, 30));
-    // The title stays centred on the bar and keeps clear of the back button.
+    // The title stays centred on the bar and keeps clear of the back button; one too long
+    // for the middle takes all the room right of the button before it is cut.
     const float side = backButton_->isVisibleTo(this) ? buttonWidth + 10 : 10;
-    titleLabel_->setFrame(Rect(side, 0, own.width() - 2 * side, own.height()));
+    const float centred = own.width() - 2 * side;
+    const float needed = sizeWithFont(titleLabel_->text(), titleLabel_->font()).width;
+    const float width = needed <= centred ? centred : own.width() - side - 10;
+    titleLabel_->setFrame(Rect(side, 0, width, own.height()));
 }
 
 void NavigationBar::resizeEvent(QResizeEvent* event) {
