@@ -1,18 +1,15 @@
 #pragma once
 
-#include "Platform/BarButton.h"
-#include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
 #include "Platform/Window.h"
+#include "support/ScreenActions.h"
 #include "support/TestSupport.h"
 
-#include <QTest>
 #include <memory>
 
 namespace testsupport {
 
-// A window holding one navigation stack, driven the way the user drives it: screens
-// pushed by the code under test, the back button tapped, the window photographed.
+// A window holding one navigation stack, for a screen tried on its own.
 class ScreenStack {
 public:
     explicit ScreenStack(std::unique_ptr<platform::ViewController> root)
@@ -37,22 +34,9 @@ public:
         settle();
         return pushed;
     }
-
-    // The screen on show, as the class the test expects; null when it is another.
-    template <class Screen> Screen* top() const {
-        return dynamic_cast<Screen*>(navigation_->visibleViewController());
-    }
-
-    void tapBack() {
-        platform::BarButton* back = navigation_->navigationBar()->backButton();
-        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
-        settle();
-    }
-
-    void screenshot(const QString& name) {
-        window_.saveScreenshot(outputDirectory() + QStringLiteral("/") + name +
-                               QStringLiteral(".png"));
-    }
+    template <class Screen> Screen* top() const { return visibleScreen<Screen>(navigation_); }
+    void tapBack() { testsupport::tapBack(navigation_); }
+    void screenshot(const QString& name) { saveScreenshot(&window_, name); }
 
 private:
     platform::Window window_;
