@@ -1,8 +1,6 @@
 #include "ClassCategoryViewController.h"
 
 #include "CategoryDataController.h"
-#include "CellLoader.h"
-#include "ClassCategoryTableViewCell.h"
 #include "ClassIngredientsViewController.h"
 #include "ClassSubCategoryViewController.h"
 #include "Platform/ClassRegistry.h"
@@ -26,10 +24,10 @@ std::unique_ptr<Screen> listOfCategory(const QString& nibName, const Category& c
 } // namespace
 
 ClassCategoryViewController::ClassCategoryViewController(const QString& nibName)
-    : BrowseListViewController(nibName) {}
+    : BrowseList(nibName, cellIdentifier) {}
 
 void ClassCategoryViewController::viewDidLoad() {
-    BrowseListViewController::viewDidLoad();
+    BrowseList::viewDidLoad();
     TipsController::showTip(QStringLiteral("Select Category"),
                             QStringLiteral("Ingredients are categorised by their E-numbers.\nYou "
                                            "can browse through E-numbers on this page by "
@@ -41,7 +39,7 @@ void ClassCategoryViewController::viewDidLoad() {
 
 void ClassCategoryViewController::reload() {
     CategoryDataController dataController;
-    tableData_ = dataController.loadAllCategories();
+    setTableData(dataController.loadAllCategories());
     tableView()->reloadData();
 }
 
@@ -49,26 +47,17 @@ QString ClassCategoryViewController::headerTitle() const {
     return QStringLiteral("Select a Category");
 }
 
-int ClassCategoryViewController::numberOfRowsInSection(platform::TableView*, int) {
-    return static_cast<int>(tableData_.size());
-}
-
-platform::TableViewCell*
-ClassCategoryViewController::cellForRowAtIndexPath(platform::TableView* tableView,
-                                                   const platform::IndexPath& indexPath) {
-    auto* cell = CellLoader::reusableCell<ClassCategoryTableViewCell>(tableView, cellIdentifier);
-    cell->setCategory(tableData_.at(indexPath.row));
+void ClassCategoryViewController::fillCell(ClassCategoryTableViewCell* cell,
+                                           const Category& category) {
+    cell->setCategory(category);
     cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
-    return cell;
 }
 
-void ClassCategoryViewController::didSelectRowAtIndexPath(platform::TableView*,
-                                                          const platform::IndexPath& indexPath) {
-    const Category& category = tableData_.at(indexPath.row);
+std::unique_ptr<platform::ViewController>
+ClassCategoryViewController::nextScreen(const Category& category) {
     if (category.hasSubCategories())
-        pushNextScreen(listOfCategory<ClassSubCategoryViewController>(
-            QStringLiteral("ClassSubCategoryView"), category));
-    else
-        pushNextScreen(listOfCategory<ClassIngredientsViewController>(
-            QStringLiteral("ClassIngredientsView"), category));
+        return listOfCategory<ClassSubCategoryViewController>(
+            QStringLiteral("ClassSubCategoryView"), category);
+    return listOfCategory<ClassIngredientsViewController>(QStringLiteral("ClassIngredientsView"),
+                                                          category);
 }

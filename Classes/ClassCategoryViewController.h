@@ -1,33 +1,22 @@
 #pragma once
 
-#include "BrowseListViewController.h"
+#include "BrowseList.h"
 #include "Category.h"
-
-#include <vector>
+#include "ClassCategoryTableViewCell.h"
 
 // The root of the browse tab: every additive category with its number range. A category
 // opens its subcategories, or its additives when it has no subcategories.
-class ClassCategoryViewController : public BrowseListViewController {
+class ClassCategoryViewController : public BrowseList<Category, ClassCategoryTableViewCell> {
 public:
     static inline const QString cellIdentifier = QStringLiteral("ClassCategoryTableViewCell");
 
     explicit ClassCategoryViewController(const QString& nibName = {});
 
-    const std::vector<Category>& tableData() const { return tableData_; }
-    void setTableData(std::vector<Category> tableData) { tableData_ = std::move(tableData); }
-
     void viewDidLoad() override;
     void reload() override;
 
-    int numberOfRowsInSection(platform::TableView* tableView, int section) override;
-    platform::TableViewCell* cellForRowAtIndexPath(platform::TableView* tableView,
-                                                   const platform::IndexPath& indexPath) override;
-    void didSelectRowAtIndexPath(platform::TableView* tableView,
-                                 const platform::IndexPath& indexPath) override;
-
 protected:
     QString headerTitle() const override;
-
-private:
-    std::vector<Category> tableData_;
+    void fillCell(ClassCategoryTableViewCell* cell, const Category& category) override;
+    std::unique_ptr<platform::ViewController> nextScreen(const Category& category) override;
 };

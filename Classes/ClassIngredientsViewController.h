@@ -1,21 +1,19 @@
 #pragma once
 
-#include "BrowseListViewController.h"
+#include "BrowseList.h"
+#include "ClassIngredientTableViewCell.h"
 #include "Ingredient.h"
 
 #include <optional>
-#include <vector>
 
 // The additives of a subcategory, or of a whole category that has no subcategories,
 // titled with the group's name. An additive opens its detail screen.
-class ClassIngredientsViewController : public BrowseListViewController {
+class ClassIngredientsViewController : public BrowseList<Ingredient, ClassIngredientTableViewCell> {
 public:
     static inline const QString cellIdentifier = QStringLiteral("ClassIngredientTableViewCell");
 
     explicit ClassIngredientsViewController(const QString& nibName = {});
 
-    const std::vector<Ingredient>& tableData() const { return tableData_; }
-    void setTableData(std::vector<Ingredient> tableData) { tableData_ = std::move(tableData); }
     std::optional<int> categoryId() const { return categoryId_; }
     void setCategoryId(std::optional<int> categoryId) { categoryId_ = categoryId; }
     const QString& categoryName() const { return categoryName_; }
@@ -28,17 +26,12 @@ public:
     void viewDidLoad() override;
     void reload() override;
 
-    int numberOfRowsInSection(platform::TableView* tableView, int section) override;
-    platform::TableViewCell* cellForRowAtIndexPath(platform::TableView* tableView,
-                                                   const platform::IndexPath& indexPath) override;
-    void didSelectRowAtIndexPath(platform::TableView* tableView,
-                                 const platform::IndexPath& indexPath) override;
-
 protected:
     QString headerTitle() const override;
+    void fillCell(ClassIngredientTableViewCell* cell, const Ingredient& ingredient) override;
+    std::unique_ptr<platform::ViewController> nextScreen(const Ingredient& ingredient) override;
 
 private:
-    std::vector<Ingredient> tableData_;
     std::optional<int> categoryId_;
     QString categoryName_;
     std::optional<int> subCategoryId_;

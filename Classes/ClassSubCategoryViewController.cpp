@@ -1,16 +1,14 @@
 #include "ClassSubCategoryViewController.h"
 
-#include "CellLoader.h"
 #include "ClassIngredientsViewController.h"
-#include "ClassSubCategoryTableViewCell.h"
 #include "Platform/TableView.h"
 #include "SubCategoryDataController.h"
 
 ClassSubCategoryViewController::ClassSubCategoryViewController(const QString& nibName)
-    : BrowseListViewController(nibName) {}
+    : BrowseList(nibName, cellIdentifier) {}
 
 void ClassSubCategoryViewController::viewDidLoad() {
-    BrowseListViewController::viewDidLoad();
+    BrowseList::viewDidLoad();
     setTableStyle();
     reload();
 }
@@ -18,7 +16,7 @@ void ClassSubCategoryViewController::viewDidLoad() {
 void ClassSubCategoryViewController::reload() {
     SubCategoryDataController dataController;
     setTitle(categoryName_);
-    tableData_ = dataController.loadSubCategoriesByCategory(categoryId_);
+    setTableData(dataController.loadSubCategoriesByCategory(categoryId_));
     tableView()->reloadData();
 }
 
@@ -26,25 +24,17 @@ QString ClassSubCategoryViewController::headerTitle() const {
     return QStringLiteral("Select a Subcategory");
 }
 
-int ClassSubCategoryViewController::numberOfRowsInSection(platform::TableView*, int) {
-    return static_cast<int>(tableData_.size());
-}
-
-platform::TableViewCell*
-ClassSubCategoryViewController::cellForRowAtIndexPath(platform::TableView* tableView,
-                                                      const platform::IndexPath& indexPath) {
-    auto* cell = CellLoader::reusableCell<ClassSubCategoryTableViewCell>(tableView, cellIdentifier);
-    cell->setSubCategory(tableData_.at(indexPath.row));
+void ClassSubCategoryViewController::fillCell(ClassSubCategoryTableViewCell* cell,
+                                              const SubCategory& subCategory) {
+    cell->setSubCategory(subCategory);
     cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
-    return cell;
 }
 
-void ClassSubCategoryViewController::didSelectRowAtIndexPath(platform::TableView*,
-                                                             const platform::IndexPath& indexPath) {
-    const SubCategory& subCategory = tableData_.at(indexPath.row);
+std::unique_ptr<platform::ViewController>
+ClassSubCategoryViewController::nextScreen(const SubCategory& subCategory) {
     auto next =
         std::make_unique<ClassIngredientsViewController>(QStringLiteral("ClassIngredientsView"));
     next->setSubCategoryId(subCategory.id());
     next->setSubCategoryName(subCategory.name());
-    pushNextScreen(std::move(next));
+    return next;
 }
