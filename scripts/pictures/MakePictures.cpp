@@ -1,6 +1,6 @@
 // Draws the application's pictures: the navigation bar background, the tab icons, the
-// start-up screen's background and badge, and the halal status pictures. Run through scripts/make-pictures.sh;
-// the pictures are kept in Resources/.
+// start-up screen's background and badge, and the halal status pictures. Run through
+// scripts/make-pictures.sh; the pictures are kept in Resources/.
 #include "StatusBlocks.h"
 
 #include <QDir>
