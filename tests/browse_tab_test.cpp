@@ -18,12 +18,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-QString headerTitle(platform::TableView* table) {
-    platform::View* header = table->headerView();
-    auto* label = header ? header->findChild<platform::Label*>() : nullptr;
-    return label ? label->text() : QString();
-}
-
 template <class Cell> Cell* rowCell(platform::TableView* table, int row) {
     return dynamic_cast<Cell*>(table->cellForRowAtIndexPath({0, row}));
 }
@@ -76,7 +70,11 @@ TEST_F(BrowseTabTest, CategoryListShowsEveryCategoryWithItsRange) {
     ASSERT_NE(categories, nullptr);
     platform::TableView* table = categories->tableView();
     EXPECT_EQ(app.navigation()->navigationBar()->title(), "Select Category");
-    EXPECT_EQ(headerTitle(table), "Select a Category");
+    EXPECT_EQ(testsupport::sectionHeaderTitle(table), "Select a Category");
+    auto* headerLabel = table->headerView()->findChild<platform::Label*>();
+    EXPECT_EQ(headerLabel->frame(), platform::Rect(10, 10, 300, 25));
+    EXPECT_EQ(headerLabel->textColor(), QColor(207, 3, 119));
+    EXPECT_TRUE(headerLabel->font().bold());
     EXPECT_EQ(table->numberOfRows(), 9);
     EXPECT_THAT(rangeRows<ClassCategoryTableViewCell>(table),
                 ElementsAre("Colours | E100 - E199 >", "Preservatives | E200 - E299 >",
@@ -100,7 +98,7 @@ TEST_F(BrowseTabTest, CategoryWithSubcategoriesLeadsThroughItsSubcategoriesToThe
     ASSERT_NE(subCategories, nullptr);
     EXPECT_EQ(subCategories->categoryId(), 4);
     EXPECT_EQ(app.navigation()->navigationBar()->title(), "Thickeners, Stabilisers & Emulsifiers");
-    EXPECT_EQ(headerTitle(subCategories->tableView()), "Select a Subcategory");
+    EXPECT_EQ(testsupport::sectionHeaderTitle(subCategories->tableView()), "Select a Subcategory");
     EXPECT_EQ(subCategories->tableView()->numberOfRows(), 9);
     EXPECT_EQ(rangeRows<ClassSubCategoryTableViewCell>(subCategories->tableView()).front(),
               "Alginates & Seaweed Gums | E400 - E409 >");
@@ -112,7 +110,7 @@ TEST_F(BrowseTabTest, CategoryWithSubcategoriesLeadsThroughItsSubcategoriesToThe
     EXPECT_EQ(additives->subCategoryId(), 31);
     EXPECT_EQ(additives->categoryId(), std::nullopt);
     EXPECT_EQ(app.navigation()->navigationBar()->title(), "Natural Emulsifiers");
-    EXPECT_EQ(headerTitle(additives->tableView()), "Select Ingredient");
+    EXPECT_EQ(testsupport::sectionHeaderTitle(additives->tableView()), "Select Ingredient");
     EXPECT_THAT(additiveRows(additives->tableView()),
                 ElementsAre("E 440 | Pectins | BlockHalal.png", "E 440i | Pectin | BlockHalal.png",
                             "E 440ii | Amidated pectin | BlockHalal.png",

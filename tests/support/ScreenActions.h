@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/BarButton.h"
+#include "Platform/Label.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
 #include "Platform/TableView.h"
@@ -24,6 +25,13 @@ inline void tapRow(platform::TableView* table, int row) {
         return;
     QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
     settle();
+}
+
+// The text of the label in the table's section header.
+inline QString sectionHeaderTitle(platform::TableView* table) {
+    platform::View* header = table->headerView();
+    auto* label = header ? header->findChild<platform::Label*>() : nullptr;
+    return label ? label->text() : QString();
 }
 
 inline void tapBack(platform::NavigationController* navigation) {

@@ -14,8 +14,9 @@ class ScreenStack {
 public:
     explicit ScreenStack(std::unique_ptr<platform::ViewController> root)
         : navigation_(new platform::NavigationController(std::move(root))) {
-        window_.addSubview(navigation_->view());
+        // Key first, so that a root screen's tip finds the window as its view loads.
         window_.makeKeyAndVisible();
+        window_.addSubview(navigation_->view());
         settle();
     }
     ~ScreenStack() {
