@@ -1,0 +1,88 @@
+#include "ImageHelper.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+using platform::Image;
+using platform::Rect;
+using platform::Size;
+
+namespace {
+
+// The formats whose 32-bit pixel words carry red, green and blue where the gray copy reads
+// them, with colour already multiplied by alpha as drawing onto an opaque bitmap would do.
+bool isDrawnFormat(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+QImage drawnPixels(const QImage& pixels) {
+    return isDrawnFormat(pixels.format())
+               ? pixels
+               : pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Writes gray pixel words whose three colour bytes hold the source's green value. A plain
+// loop over whole words, so the compiler can vectorise it: a 12-megapixel photo must not
+// take much longer than copying its pixels.
+void fillFromGreen(const QImage& source, QImage& gray) {
+    const int width = source.width();
+    for (int row = 0; row < source.height(); ++row) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
+        auto* out = reinterpret_cast<std::uint32_t*>(gray.scanLine(row));
+        for (int column = 0; column < width; ++column) {
+            const std::uint32_t green = (in[column] >> 8) & 0xffu;
+            out[column] = 0xff000000u | (green * 0x010101u);
+        }
+    }
+}
+
+int wholePixels(float side) {
+    return std::max(1, static_cast<int>(std::lround(side)));
+}
+
+} // namespace
+
+Image ImageHelper::rotateImage(const Image& image, int flag) {
+    const QImage stored = drawnPixels(image.pixels());
+    switch (flag) {
+    case 1:
+        return Image(stored.mirrored(true, true));
+    case 2:
+        return Image(stored.transformed(QTransform().rotate(-90)));
+    case 3:
+        return Image(stored.transformed(QTransform().rotate(90)));
+    default:
+        return Image(stored);
+    }
+}
+
+Image ImageHelper::convertToGrayscale(const Image& image) {
+    // The picture as shown: for the upright photos that reach this, the stored pixels.
+    const QImage source = drawnPixels(image.uprightPixels());
+    if (source.isNull())
+        return {};
+    QImage gray(source.size(), QImage::Format_RGB32);
+    if (gray.isNull())
+        return {};
+    fillFromGreen(source, gray);
+    return Image(std::move(gray));
+}
+
+Image ImageHelper::scaleImage(const Image& image, int largestSide) {
+    const Size stored = image.storedSize();
+    const float side = static_cast<float>(largestSide);
+    if (image.isNull() || (stored.width <= side && stored.height <= side))
+        return Image(image.pixels());
+    const float ratio = stored.width / stored.height;
+    const Size fitted = ratio > 1 ? Size{side, side / ratio} : Size{side * ratio, side};
+    return Image(image.pixels().scaled(wholePixels(fitted.width), wholePixels(fitted.height),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+Rect ImageHelper::scaleRect(Size oldSize, Size newSize, Rect rect, int /*largestSide*/) {
+    const float ratio = oldSize.width > oldSize.height ? newSize.width / oldSize.width
+                                                       : newSize.height / oldSize.height;
+    return {rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio};
+}
