@@ -1,0 +1,144 @@
+#include "OcrController.h"
+
+#include "EngineRectangle.h"
+#include "ImageHelper.h"
+#include "IngredientDataController.h"
+#include "Platform/FileManager.h"
+#include "Platform/Folders.h"
+#include "Platform/Log.h"
+#include "TesseractEngine.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+using platform::Image;
+using platform::Rect;
+
+namespace {
+
+// The longer side of the picture the engine reads: bounds its work whatever the camera.
+constexpr int kEngineSide = 800;
+
+// Milliseconds on the clock, which starts again for the next stage.
+double lap(QElapsedTimer& clock) {
+    const qint64 nanoseconds = clock.nsecsElapsed();
+    clock.restart();
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
+} // namespace
+
+OcrController::OcrController(OcrEngine* engine, OcrRunTimings* timings)
+    : engine_(engine), timings_(timings) {}
+
+QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect) const {
+    QElapsedTimer run;
+    run.start();
+    QElapsedTimer stage;
+    stage.start();
+
+    const platform::Size photoSize = photo.size();
+    const Image gray = ImageHelper::convertToGrayscale(photo);
+    note(&OcrRunTimings::gray, lap(stage));
+    const Image shrunk = ImageHelper::scaleImage(gray, kEngineSide);
+    note(&OcrRunTimings::shrink, lap(stage));
+    const Rect scaled = ImageHelper::scaleRect(photoSize, shrunk.size(), rect, kEngineSide);
+
+    const QString documents = applicationDocumentsDirectory();
+    const QString dataPath = QDir(documents).filePath(QStringLiteral("tessdata"));
+    copyMetaDataIfNotFound(dataPath);
+    // A plain append, for engines that add "tessdata/" to the prefix themselves. Tesseract 5
+    // would take the prefix for the data folder itself, so it is handed the data folder's
+    // path, which it prefers to the variable.
+    qputenv("TESSDATA_PREFIX", (documents + QStringLiteral("/")).toUtf8());
+
+    const QImage& pixels = shrunk.pixels();
+    const QByteArray bytes(reinterpret_cast<const char*>(pixels.constBits()),
+                           static_cast<qsizetype>(pixels.sizeInBytes()));
+    const QString text =
+        getConvertedChars(dataPath, bytes, pixels.depth() * 0.125, pixels.bytesPerLine(), scaled);
+
+    stage.restart();
+    const QStringList found = listIngredients(findIngredientsInText(cleanText(text)));
+    note(&OcrRunTimings::extraction, lap(stage));
+    note(&OcrRunTimings::total, lap(run));
+    return found;
+}
+
+QString OcrController::getConvertedChars(const QString& dataPath, const QByteArray& pixels,
+                                         double bytesPerPixel, double bytesPerLine,
+                                         Rect rect) const {
+    if (engine_)
+        return readWith(*engine_, dataPath, pixels, bytesPerPixel, bytesPerLine, rect);
+    TesseractEngine tesseract;
+    return readWith(tesseract, dataPath, pixels, bytesPerPixel, bytesPerLine, rect);
+}
+
+QString OcrController::readWith(OcrEngine& engine, const QString& dataPath,
+                                const QByteArray& pixels, double bytesPerPixel, double bytesPerLine,
+                                Rect rect) const {
+    QElapsedTimer stage;
+    stage.start();
+    QString message;
+    const bool started = engine.start(dataPath, &message);
+    note(&OcrRunTimings::engineStart, lap(stage));
+    if (!started) {
+        platform::Log::write(QStringLiteral("The OCR engine could not start: ") + message);
+        engine.end();
+        return {};
+    }
+
+    const int pixelBytes = static_cast<int>(bytesPerPixel);
+    const int lineBytes = static_cast<int>(bytesPerLine);
+    const bool described = pixelBytes > 0 && lineBytes >= pixelBytes;
+    const EngineRectangle area =
+        EngineRectangle::fromScaled(rect, described ? lineBytes / pixelBytes : 0,
+                                    described ? static_cast<int>(pixels.size() / lineBytes) : 0);
+    const std::optional<QString> text =
+        engine.recognise(reinterpret_cast<const unsigned char*>(pixels.constData()), pixelBytes,
+                         lineBytes, area.left, area.top, area.width, area.height);
+    note(&OcrRunTimings::recognition, lap(stage));
+    engine.end();
+    return text.value_or(QString());
+}
+
+void OcrController::copyMetaDataIfNotFound(const QString& destination) const {
+    if (platform::FileManager::fileExistsAtPath(destination))
+        return;
+    QString error;
+    if (!platform::FileManager::copyItemAtPath(
+            platform::Folders::pathForResource(QStringLiteral("tessdata")), destination, &error))
+        platform::Log::write(QStringLiteral("The OCR language data could not be copied: ") + error);
+}
+
+QString OcrController::applicationDocumentsDirectory() const {
+    return platform::Folders::documentsDirectory();
+}
+
+QString OcrController::cleanText(const QString& text) const {
+    QString cleaned = text;
+    cleaned.replace(QStringLiteral(" \n"), QStringLiteral("\n"));
+    cleaned.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    cleaned.replace(QStringLiteral(", "), QStringLiteral(","));
+    return cleaned;
+}
+
+QString OcrController::findIngredientsInText(const QString& text) const {
+    const std::vector<Ingredient> catalogue = IngredientDataController().loadAllIngredients();
+    QString found;
+    for (const Ingredient& ingredient : catalogue) {
+        const QString& number = ingredient.number();
+        if (!number.isEmpty() && text.contains(number, Qt::CaseSensitive))
+            found += number + QLatin1Char(',');
+    }
+    return found;
+}
+
+QStringList OcrController::listIngredients(const QString& text) const {
+    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void OcrController::note(double OcrRunTimings::*stage, double milliseconds) const {
+    if (timings_)
+        timings_->*stage = milliseconds;
+}

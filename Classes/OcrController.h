@@ -1,0 +1,50 @@
+#pragma once
+
+#include "OcrEngine.h"
+#include "OcrRunTimings.h"
+#include "Platform/Geometry.h"
+#include "Platform/Image.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Reads a label: turns a photo and a rectangle on it into the catalogue numbers printed
+// there, in catalogue order, each once. One object serves one scan.
+class OcrController {
+public:
+    OcrController() = default;
+    // Reads with `engine` instead of a Tesseract engine made for each run; with `timings`,
+    // each run notes how long its stages took.
+    explicit OcrController(OcrEngine* engine, OcrRunTimings* timings = nullptr);
+
+    // `rect` is in pixels of the upright photo, origin at the top left.
+    QStringList convertImageToTextLocal(const platform::Image& photo, platform::Rect rect) const;
+
+    // One start, read and shut-down of the engine on `rect` of the picture in `pixels`. The
+    // rectangle is cut down to the picture first. The empty text when the engine cannot
+    // start or the rectangle has a side of 9 pixels or less.
+    QString getConvertedChars(const QString& dataPath, const QByteArray& pixels,
+                              double bytesPerPixel, double bytesPerLine, platform::Rect rect) const;
+
+    // Copies the engine's language data from the resources to `destination`, unless
+    // anything exists there already.
+    void copyMetaDataIfNotFound(const QString& destination) const;
+
+    QString applicationDocumentsDirectory() const;
+
+    // Joins the engine's lines into one and drops the blank after each comma.
+    QString cleanText(const QString& text) const;
+    // Every catalogue number that occurs anywhere in `text`, each followed by a comma.
+    QString findIngredientsInText(const QString& text) const;
+    // The numbers of a comma-separated text, without empty entries.
+    QStringList listIngredients(const QString& text) const;
+
+private:
+    QString readWith(OcrEngine& engine, const QString& dataPath, const QByteArray& pixels,
+                     double bytesPerPixel, double bytesPerLine, platform::Rect rect) const;
+    void note(double OcrRunTimings::*stage, double milliseconds) const;
+
+    OcrEngine* engine_ = nullptr;
+    OcrRunTimings* timings_ = nullptr;
+};

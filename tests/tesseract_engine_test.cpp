@@ -1,0 +1,90 @@
+// The few tests that run the real engine, on a small picture: the engine is slow under the
+// sanitizers. Recall over whole label photos is measured by the scan benchmark instead.
+#include "OcrController.h"
+#include "Platform/Folders.h"
+#include "TesseractEngine.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+QString copiedData() {
+    return QDir(platform::Folders::documentsDirectory()).filePath(QStringLiteral("tessdata"));
+}
+
+// Two short lines of print, one in the top half and one in the bottom half.
+platform::Image twoLines() {
+    QImage picture(1000, 500, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(60, 120, QStringLiteral("Acidity regulator (E330), salt."));
+    painter.drawText(60, 380, QStringLiteral("Colour: E100, preservative E200."));
+    return platform::Image(picture);
+}
+
+class RealEngine : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::installCatalogue(); }
+    const OcrController ocr;
+};
+
+} // namespace
+
+TEST_F(RealEngine, TwoRunsInARowReadTheirRectanglesAlone) {
+    const platform::Image label = twoLines();
+    EXPECT_EQ(ocr.convertImageToTextLocal(label, {0, 0, 1000, 500}),
+              QStringList({"100", "200", "330"}));
+    EXPECT_EQ(ocr.convertImageToTextLocal(label, {0, 250, 1000, 250}), QStringList({"100", "200"}));
+}
+
+TEST_F(RealEngine, MissingOrBrokenLanguageDataIsLoggedAndFindsNothing) {
+    const QString resource =
+        platform::Folders::pathForResource(QStringLiteral("tessdata/eng.traineddata"));
+    QFile real(resource);
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray head = real.read(4096);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"an empty folder", QByteArray()},
+        {"a file of rubbish", QByteArray(5000, 'x')},
+        {"a cut-off file", head},
+    };
+    for (const auto& [kind, contents] : cases) {
+        SCOPED_TRACE(kind);
+        QDir(copiedData()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(copiedData()));
+        if (!contents.isNull()) {
+            QFile broken(QDir(copiedData()).filePath(QStringLiteral("eng.traineddata")));
+            ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+            broken.write(contents);
+        }
+        ::testing::internal::CaptureStderr();
+        const QStringList found = ocr.convertImageToTextLocal(twoLines(), {0, 0, 1000, 500});
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(found, IsEmpty());
+        EXPECT_THAT(log, HasSubstr("The OCR engine could not start: "));
+    }
+}
+
+TEST(TesseractEngineTest, ASideOfNinePixelsOrLessGivesNoText) {
+    const QString data = platform::Folders::pathForResource(QStringLiteral("tessdata"));
+    const std::vector<unsigned char> white(40 * 40 * 4, 255);
+    TesseractEngine engine;
+    ASSERT_TRUE(engine.start(data, nullptr));
+    EXPECT_FALSE(engine.recognise(white.data(), 4, 160, 0, 0, 9, 40));
+    EXPECT_FALSE(engine.recognise(white.data(), 4, 160, 0, 0, 40, 9));
+    EXPECT_TRUE(engine.recognise(white.data(), 4, 160, 0, 0, 10, 10));
+    engine.end();
+    EXPECT_FALSE(engine.recognise(white.data(), 4, 160, 0, 0, 40, 40)) << "after the shut-down";
+}
