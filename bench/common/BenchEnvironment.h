@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// What every benchmark process needs: a documents folder of its own (a fresh temporary
+// folder, so no run touches the user's files or sees another run's) holding the built
+// catalogue, and an offscreen GUI application for drawing text.
+class BenchEnvironment {
+public:
+    BenchEnvironment(int& argc, char** argv);
+
+    // Empty when the environment is ready, else what went wrong.
+    const QString& error() const { return error_; }
+
+    // The catalogue numbers, in catalogue order.
+    static QStringList catalogueNumbers();
+
+private:
+    QTemporaryDir home_;
+    std::unique_ptr<QGuiApplication> application_;
+    QString error_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "OcrRunTimings.h"
+#include "scan/CliComparison.h"
+
+#include <QJsonObject>
+#include <QSize>
+#include <QStringList>
+#include <optional>
+
+// What reading one photo gave.
+struct ScanRecord {
+    QString name;
+    QString kind = QStringLiteral("photo"); // "clean" or "degraded" for rendered labels
+    int textPixelSize = 0;                  // 0 when unknown
+    QSize size;
+    QStringList found;
+    QStringList expected; // empty when the photo comes without its printed numbers
+    OcrRunTimings timings;
+    std::optional<CliComparison> cli;
+
+    // Takes the kind and text size from a rendered label's file name.
+    void describeFromName();
+
+    QStringList missed() const;
+    QStringList extra() const; // found, yet printed nowhere on the label
+    QJsonObject toJson() const;
+};
