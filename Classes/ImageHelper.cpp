@@ -23,19 +23,29 @@ QImage drawnPixels(const QImage& pixels) {
                : pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Writes gray pixel words whose three colour bytes hold the source's green value. A plain
-// loop over whole words, so the compiler can vectorise it: a 12-megapixel photo must not
-// take much longer than copying its pixels.
+std::uint32_t grayFromGreen(std::uint32_t pixel) {
+    const std::uint32_t green = (pixel >> 8) & 0xffu;
+    return 0xff000000u | green << 16 | green << 8 | green;
+}
+
+// One row of gray pixel words. A 12-megapixel photo must not take much longer than copying
+// its pixels, so the loop is written for the compiler to vectorise at -O2: rows that never
+// overlap, and blocks of a fixed count (the cheap vectoriser leaves loops of unknown length).
+void grayRowFromGreen(const std::uint32_t* __restrict in, std::uint32_t* __restrict out,
+                      int width) {
+    constexpr int kBlock = 8;
+    int column = 0;
+    for (; column + kBlock <= width; column += kBlock)
+        for (int k = 0; k < kBlock; ++k)
+            out[column + k] = grayFromGreen(in[column + k]);
+    for (; column < width; ++column)
+        out[column] = grayFromGreen(in[column]);
+}
+
 void fillFromGreen(const QImage& source, QImage& gray) {
-    const int width = source.width();
-    for (int row = 0; row < source.height(); ++row) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row));
-        auto* out = reinterpret_cast<std::uint32_t*>(gray.scanLine(row));
-        for (int column = 0; column < width; ++column) {
-            const std::uint32_t green = (in[column] >> 8) & 0xffu;
-            out[column] = 0xff000000u | (green * 0x010101u);
-        }
-    }
+    for (int row = 0; row < source.height(); ++row)
+        grayRowFromGreen(reinterpret_cast<const std::uint32_t*>(source.constScanLine(row)),
+                         reinterpret_cast<std::uint32_t*>(gray.scanLine(row)), source.width());
 }
 
 int wholePixels(float side) {
