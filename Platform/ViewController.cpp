@@ -101,6 +101,9 @@ void ViewController::adoptChild(ViewController* child) {
 void ViewController::presentModalViewController(std::unique_ptr<ViewController> screen, bool) {
     View* own = view();
     Window* window = own ? own->window() : nullptr;
+    // A screen may present from viewDidLoad, before its view is in a window.
+    if (!window)
+        window = Window::keyWindow();
     if (!window || !screen)
         return;
     modal_ = std::move(screen);

@@ -1,0 +1,103 @@
+#include "ScanCameraViewController.h"
+
+#include "ScanCameraOverlayView.h"
+#include "ScanCropViewController.h"
+#include "ScanProcessViewController.h"
+#include "SettingsController.h"
+
+#include "Platform/Label.h"
+#include "Platform/Log.h"
+#include "Platform/NavigationController.h"
+#include "Platform/RunLoop.h"
+#include "Platform/View.h"
+#include "Platform/Window.h"
+
+using platform::ImagePickerController;
+using platform::Rect;
+
+ScanCameraViewController::ScanCameraViewController(const QString& nibName)
+    : ViewController(nibName) {
+    outlet("messageView", messageView_);
+    outlet("pleaseWaitMessageView", pleaseWaitMessageView_);
+    // Where the message view says why the camera gave no photo.
+    optionalOutlet("messageLabel", messageLabel_);
+}
+
+ScanCameraViewController::~ScanCameraViewController() {
+    platform::Log::write(QStringLiteral("Camera dealloc"));
+}
+
+void ScanCameraViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    if (messageLabel_)
+        closedMessage_ = messageLabel_->text();
+    navigationItem()->setHidesBackButton(true);
+    setTitle(QStringLiteral("Scan"));
+    showCamera();
+}
+
+void ScanCameraViewController::showCamera() {
+    auto picker = std::make_unique<ImagePickerController>();
+    imagePicker_ = picker.get();
+    picker->setSourceType(platform::ImagePickerControllerSourceType::Camera);
+    setWantsFullScreenLayout(true);
+    picker->setShowsCameraControls(false);
+    picker->setToolbarHidden(true);
+    picker->setNavigationBarHidden(true);
+    overlay_ = new ScanCameraOverlayView(
+        Rect(0, 0, platform::Window::Width, platform::Window::Height), this);
+    picker->setDelegate(this);
+    picker->setCameraOverlayView(overlay_);
+    presentModalViewController(std::move(picker), false);
+}
+
+void ScanCameraViewController::takePhoto() {
+    if (imagePicker_)
+        imagePicker_->takePicture();
+}
+
+void ScanCameraViewController::hideCamera() {
+    if (!imagePicker_)
+        return;
+    imagePicker_->parentViewController()->dismissModalViewControllerAnimated(true);
+    imagePicker_ = nullptr;
+    overlay_ = nullptr;
+}
+
+void ScanCameraViewController::didFinishPickingMediaWithInfo(
+    ImagePickerController*, const platform::ImagePickerMediaInfo& info) {
+    messageView_->setHidden(true);
+    pleaseWaitMessageView_->setHidden(false);
+    hideCamera();
+    const platform::Image photo = info.originalImage;
+    platform::RunLoop::performAfterDelay(
+        this, [this, photo] { redirectToProcessOrCrop(photo); }, 0.5);
+}
+
+void ScanCameraViewController::imagePickerControllerDidCancel(ImagePickerController* picker) {
+    pleaseWaitMessageView_->setHidden(true);
+    messageView_->setHidden(false);
+    if (messageLabel_)
+        messageLabel_->setText(picker->failureReason().isEmpty() ? closedMessage_
+                                                                 : picker->failureReason());
+    hideCamera();
+}
+
+void ScanCameraViewController::redirectToProcessOrCrop(const platform::Image& photo) {
+    view()->removeFromSuperview();
+    platform::NavigationController* navigation = navigationController();
+    if (SettingsController::getCropAfterScan()) {
+        auto crop = std::make_unique<ScanCropViewController>(QStringLiteral("ScanCameraCropView"));
+        crop->setHidesBottomBarWhenPushed(false);
+        ScanCropViewController* next = crop.get();
+        navigation->pushViewController(std::move(crop), false);
+        next->initWithImage(photo);
+        return;
+    }
+    const platform::Size size = photo.size();
+    auto process = std::make_unique<ScanProcessViewController>(QStringLiteral("ScanProcessView"));
+    process->setHidesBottomBarWhenPushed(false);
+    ScanProcessViewController* next = process.get();
+    navigation->pushViewController(std::move(process), false);
+    next->initWithImageAndRect(photo, Rect(0, 0, size.width, size.height));
+}

@@ -1,0 +1,98 @@
+#include "ScanProcessViewController.h"
+
+#include "IngredientDataController.h"
+#include "ScanResultTableViewCell.h"
+
+#include "Platform/InterfaceLoader.h"
+#include "Platform/Log.h"
+#include "Platform/NavigationController.h"
+#include "Platform/RunLoop.h"
+#include "Platform/TableView.h"
+#include "Platform/View.h"
+
+namespace {
+const QString CellIdentifier = QStringLiteral("ScanResultTableViewCell");
+}
+
+ScanProcessViewController::ScanProcessViewController(const QString& nibName)
+    : ViewController(nibName) {
+    outlet("tableView", tableView_);
+    outlet("processingMessageView", processingMessageView_);
+    outlet("noResultsMessageView", noResultsMessageView_);
+    outlet("footerMessageView", footerMessageView_);
+}
+
+ScanProcessViewController::~ScanProcessViewController() {
+    platform::Log::write(QStringLiteral("Process dealloc"));
+}
+
+void ScanProcessViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    setTitle(QStringLiteral("Processing"));
+    navigationItem()->setHidesBackButton(true);
+}
+
+void ScanProcessViewController::initWithImageAndRect(const platform::Image& photo,
+                                                     const platform::Rect& rect) {
+    const ConversionRequest request{photo, OcrRect(rect)};
+    platform::RunLoop::performAfterDelay(
+        this, [this, request] { convertPhoto(request); }, 0.0);
+}
+
+void ScanProcessViewController::convertPhoto(const ConversionRequest& request) {
+    const platform::Rect rect = request.ocrRect.getCGRect();
+    (void)rect;
+    ingredients_ = QStringList();
+    platform::RunLoop::scheduledTimer(0.0, this,
+                                      &ScanProcessViewController::finishedConvertingImage);
+}
+
+void ScanProcessViewController::finishedConvertingImage() {
+    showResults(ingredients_);
+}
+
+void ScanProcessViewController::showResults(const QStringList& ingredients) {
+    setTitle(QStringLiteral("Results"));
+    tableView_->setBackgroundColor(Qt::transparent);
+    view()->setBackgroundColor(Qt::transparent);
+    tableData_ = IngredientDataController().loadIngredientsByNumbers(ingredients);
+    tableView_->reloadData();
+    toggleMessageView();
+}
+
+void ScanProcessViewController::toggleMessageView() {
+    processingMessageView_->setHidden(true);
+    tableView_->setHidden(false);
+    const bool found = !tableData_.empty();
+    noResultsMessageView_->setHidden(found);
+    footerMessageView_->setHidden(!found);
+}
+
+int ScanProcessViewController::numberOfRowsInSection(platform::TableView*, int) {
+    return static_cast<int>(tableData_.size());
+}
+
+platform::TableViewCell*
+ScanProcessViewController::cellForRowAtIndexPath(platform::TableView* table,
+                                                 const platform::IndexPath& indexPath) {
+    auto* cell = static_cast<ScanResultTableViewCell*>(
+        table->dequeueReusableCellWithIdentifier(CellIdentifier));
+    if (!cell)
+        cell = platform::InterfaceLoader::objectOfClass<ScanResultTableViewCell>(CellIdentifier);
+    cell->setCell(tableData_.at(static_cast<size_t>(indexPath.row)));
+    return cell;
+}
+
+void ScanProcessViewController::didSelectRowAtIndexPath(platform::TableView*,
+                                                        const platform::IndexPath&) {}
+
+void ScanProcessViewController::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    if (const auto selected = tableView_->indexPathForSelectedRow())
+        tableView_->deselectRowAtIndexPath(*selected, true);
+}
+
+void ScanProcessViewController::redirectToNewScan() {
+    view()->removeFromSuperview();
+    navigationController()->popToRootViewControllerAnimated(false);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Image.h"
+#include "Platform/View.h"
+
+namespace platform {
+
+// What the camera sees, filling the screen. The sensor's long side runs along the
+// screen's long side, so a photo stored wider than tall shows turned a quarter clockwise,
+// as a phone held sideways shows it. Without a photo it says why there is none.
+class CameraPreviewView : public View {
+    Q_OBJECT
+
+public:
+    explicit CameraPreviewView(const Rect& frame);
+
+    void showPhoto(const Image& photo);
+    void showMessage(const QString& message);
+    const QString& message() const { return message_; }
+
+protected:
+    void drawRect(const Rect& rect) override;
+
+private:
+    void drawSensorImage(QPainter& painter, const Rect& rect) const;
+    void drawMessage(QPainter& painter, const Rect& rect) const;
+
+    QImage sensor_;
+    QString message_;
+};
+
+} // namespace platform
