@@ -4,6 +4,7 @@
 #include "ScanCropViewController.h"
 #include "ScanProcessViewController.h"
 #include "SettingsController.h"
+#include "TipsController.h"
 
 #include "Platform/Label.h"
 #include "Platform/Log.h"
@@ -29,6 +30,10 @@ ScanCameraViewController::~ScanCameraViewController() {
 
 void ScanCameraViewController::viewDidLoad() {
     ViewController::viewDidLoad();
+    TipsController::showTip(
+        QStringLiteral("Scan"),
+        QStringLiteral(
+            "Point the camera at the ingredients list of a product to check its halal status"));
     if (messageLabel_)
         closedMessage_ = messageLabel_->text();
     navigationItem()->setHidesBackButton(true);

@@ -2,6 +2,7 @@
 
 #include "ScanCameraCropView.h"
 #include "ScanProcessViewController.h"
+#include "TipsController.h"
 
 #include "Platform/Button.h"
 #include "Platform/Log.h"
@@ -18,6 +19,10 @@ ScanCropViewController::~ScanCropViewController() {
 
 void ScanCropViewController::initWithImage(const platform::Image& photo) {
     rawImage_ = photo;
+    TipsController::showTip(
+        QStringLiteral("Select Area"),
+        QStringLiteral("Drag and resize to select the area of the photo you wish to scan for "
+                       "E-numbers for. Select a small area to scan to get fast accurate results."));
     // The first use of the view builds it, and with it the crop view, from the photo.
     addDoneButton();
     view()->setBackgroundColor(Qt::transparent);

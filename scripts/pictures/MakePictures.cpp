@@ -1,6 +1,8 @@
 // Draws the application's pictures: the navigation bar background, the tab icons, the
-// start-up screen's background and badge, and the halal status pictures. Run through
-// scripts/make-pictures.sh; the pictures are kept in Resources/.
+// start-up screen's background and badge, the halal status pictures, and the scan screens'
+// overlay, crop handle and badges. Run through scripts/make-pictures.sh; the pictures are
+// kept in Resources/.
+#include "ScanPictures.h"
 #include "StatusBlocks.h"
 
 #include <QDir>
@@ -216,16 +218,22 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool written = save(navigationBar(), folder, "NavBarBg.png") &&
-                         save(ingredientsIcon(), folder, "TabIngredients.png") &&
-                         save(searchIcon(), folder, "TabSearch.png") &&
-                         save(scanIcon(), folder, "TabScan.png") &&
-                         save(settingsIcon(), folder, "TabSettings.png") &&
-                         save(startupBackground(), folder, "StartupBackground.png") &&
-                         save(startupBadge(), folder, "StartupBadge.png") &&
-                         save(StatusBlocks::halal(), folder, "BlockHalal.png") &&
-                         save(StatusBlocks::haram(), folder, "BlockHaram.png") &&
-                         save(StatusBlocks::mushbooh(), folder, "BlockMushbooh.png") &&
-                         save(StatusBlocks::unknown(), folder, "BlockUnknown.png");
+    const bool written =
+        save(navigationBar(), folder, "NavBarBg.png") &&
+        save(ingredientsIcon(), folder, "TabIngredients.png") &&
+        save(searchIcon(), folder, "TabSearch.png") && save(scanIcon(), folder, "TabScan.png") &&
+        save(settingsIcon(), folder, "TabSettings.png") &&
+        save(startupBackground(), folder, "StartupBackground.png") &&
+        save(startupBadge(), folder, "StartupBadge.png") &&
+        save(StatusBlocks::halal(), folder, "BlockHalal.png") &&
+        save(StatusBlocks::haram(), folder, "BlockHaram.png") &&
+        save(StatusBlocks::mushbooh(), folder, "BlockMushbooh.png") &&
+        save(StatusBlocks::unknown(), folder, "BlockUnknown.png") &&
+        save(ScanPictures::cameraOverlay(), folder, "CameraOverlay.png") &&
+        save(ScanPictures::cropEdge(), folder, "CropEdge.png") &&
+        save(ScanPictures::cameraBadge(), folder, "ScanCameraBadge.png") &&
+        save(ScanPictures::noCameraBadge(), folder, "ScanNoCameraBadge.png") &&
+        save(ScanPictures::readingBadge(), folder, "ScanReadingBadge.png") &&
+        save(ScanPictures::nothingFoundBadge(), folder, "ScanNothingFoundBadge.png");
     return written ? 0 : 1;
 }

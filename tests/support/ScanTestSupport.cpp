@@ -1,0 +1,141 @@
+#include "support/ScanTestSupport.h"
+
+#include "QuorlinAppDelegate.h"
+#include "ScanCameraOverlayView.h"
+#include "ScanCameraViewController.h"
+#include "SettingsController.h"
+#include "support/TestSupport.h"
+
+#include "Platform/Application.h"
+#include "Platform/Button.h"
+#include "Platform/CameraSource.h"
+#include "Platform/NavigationController.h"
+#include "Platform/RunLoop.h"
+#include "Platform/TabBarController.h"
+#include "Platform/Window.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+StandardErrorRecorder::StandardErrorRecorder() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    file_ = open(QFile::encodeName(folder_.filePath(QStringLiteral("stderr"))).constData(),
+                 O_CREAT | O_RDWR | O_TRUNC, 0600);
+    dup2(file_, STDERR_FILENO);
+}
+
+StandardErrorRecorder::~StandardErrorRecorder() {
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    close(file_);
+}
+
+QString StandardErrorRecorder::text() {
+    std::fflush(stderr);
+    QFile file(folder_.filePath(QStringLiteral("stderr")));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+ScanApplication::ScanApplication(const QStringList& cameraArguments, bool tipsOn) {
+    installCatalogue();
+    SettingsController::setStartupViewIndex(2);
+    SettingsController::setTipsOn(tipsOn);
+    platform::CameraSource::setShared(platform::CameraSource::fromCommandLine(
+        QStringList{QStringLiteral("quorlin")} + cameraArguments, {}));
+    platform::RunLoop::useManualClock(true);
+    platform::Application::launch();
+    delegate_ =
+        dynamic_cast<QuorlinAppDelegate*>(platform::Application::sharedApplication()->delegate());
+    wait(2.0);
+}
+
+ScanApplication::~ScanApplication() {
+    platform::Application::terminate();
+    platform::RunLoop::cancelAll();
+    platform::RunLoop::useManualClock(false);
+    settle();
+}
+
+platform::NavigationController* ScanApplication::scanStack() const {
+    return dynamic_cast<platform::NavigationController*>(
+        delegate_->tabBarController()->viewControllers().at(2));
+}
+
+platform::ViewController* ScanApplication::top() const {
+    return scanStack()->topViewController();
+}
+
+ScanCameraViewController* ScanApplication::camera() const {
+    for (platform::ViewController* screen : scanStack()->viewControllers()) {
+        if (auto* camera = dynamic_cast<ScanCameraViewController*>(screen))
+            return camera;
+    }
+    return nullptr;
+}
+
+void ScanApplication::wait(double seconds) {
+    settle();
+    platform::RunLoop::advance(seconds);
+    settle();
+}
+
+ScanCameraViewController* ScanApplication::openCamera() {
+    wait(0.5);
+    return topAs<ScanCameraViewController>();
+}
+
+void ScanApplication::tapScan() {
+    tap(camera()->overlay()->scanButton());
+    settle();
+}
+
+void ScanApplication::screenshot(const QString& name) {
+    settle();
+    delegate_->window()->saveScreenshot(outputDirectory() + QStringLiteral("/") + name +
+                                        QStringLiteral(".png"));
+}
+
+void tap(platform::View* view) {
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+}
+
+void tapAt(platform::View* view, QPointF point) {
+    QTest::mouseClick(view, Qt::LeftButton, {}, point.toPoint());
+}
+
+QImage numberedPhoto(QSize size) {
+    QImage photo(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        const int green = (y * 255 + (size.height() - 1) / 2) / std::max(1, size.height() - 1);
+        for (int x = 0; x < size.width(); ++x) {
+            const int red = (x * 255 + (size.width() - 1) / 2) / std::max(1, size.width() - 1);
+            line[x] = qRgb(red, green, 128);
+        }
+    }
+    QPainter painter(&photo);
+    QFont font;
+    font.setPixelSize(std::max(8, size.height() / 40));
+    painter.setFont(font);
+    for (int x = 0; x < size.width(); x += 100) {
+        painter.fillRect(QRect(x, 0, 2, size.height() / 20), Qt::black);
+        painter.drawText(QPoint(x + 6, size.height() / 20), QString::number(x));
+    }
+    return photo;
+}
+
+QPointF photoPositionOfColour(QRgb colour, QSize size) {
+    return {qRed(colour) * (size.width() - 1) / 255.0,
+            qGreen(colour) * (size.height() - 1) / 255.0};
+}
+
+} // namespace testsupport
