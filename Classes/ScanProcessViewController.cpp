@@ -1,6 +1,7 @@
 #include "ScanProcessViewController.h"
 
 #include "IngredientDataController.h"
+#include "IngredientViewController.h"
 #include "ScanResultTableViewCell.h"
 
 #include "Platform/InterfaceLoader.h"
@@ -84,7 +85,11 @@ ScanProcessViewController::cellForRowAtIndexPath(platform::TableView* table,
 }
 
 void ScanProcessViewController::didSelectRowAtIndexPath(platform::TableView*,
-                                                        const platform::IndexPath&) {}
+                                                        const platform::IndexPath& indexPath) {
+    auto detail = std::make_unique<IngredientViewController>(QStringLiteral("IngredientView"));
+    detail->setIngredientId(tableData_.at(static_cast<size_t>(indexPath.row)).id());
+    navigationController()->pushViewController(std::move(detail), true);
+}
 
 void ScanProcessViewController::viewDidAppear(bool animated) {
     ViewController::viewDidAppear(animated);
