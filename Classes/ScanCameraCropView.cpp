@@ -92,6 +92,18 @@ void ScanCameraCropView::drawPhoto() {
 
 void ScanCameraCropView::drawClipping() {
     platform::GraphicsContext* context = platform::GraphicsContext::current();
+    // The part of the photo left out is shaded, so the white frame shows on pale paper too.
+    const QColor shade(0, 0, 0, 110);
+    const Rect& photo = placement_.photoRect;
+    const Rect& selection = clippingRect_;
+    context->fillRect(Rect(photo.x(), photo.y(), photo.width(), selection.y() - photo.y()), shade);
+    context->fillRect(
+        Rect(photo.x(), selection.maxY(), photo.width(), photo.maxY() - selection.maxY()), shade);
+    context->fillRect(Rect(photo.x(), selection.y(), selection.x() - photo.x(), selection.height()),
+                      shade);
+    context->fillRect(
+        Rect(selection.maxX(), selection.y(), photo.maxX() - selection.maxX(), selection.height()),
+        shade);
     context->setStrokeColor(Qt::white);
     context->setLineWidth(2);
     context->strokeRect(clippingRect_);

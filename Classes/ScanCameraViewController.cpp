@@ -1,5 +1,6 @@
 #include "ScanCameraViewController.h"
 
+#include "ImageHelper.h"
 #include "ScanCameraOverlayView.h"
 #include "ScanCropViewController.h"
 #include "ScanProcessViewController.h"
@@ -74,7 +75,8 @@ void ScanCameraViewController::didFinishPickingMediaWithInfo(
     messageView_->setHidden(true);
     pleaseWaitMessageView_->setHidden(false);
     hideCamera();
-    const platform::Image photo = info.originalImage;
+    // Every later step sees the pixels exactly as stored, with no orientation tag.
+    const platform::Image photo = ImageHelper::rotateImage(info.originalImage, 0);
     platform::RunLoop::performAfterDelay(
         this, [this, photo] { redirectToProcessOrCrop(photo); }, 0.5);
 }

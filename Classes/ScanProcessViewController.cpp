@@ -42,8 +42,9 @@ void ScanProcessViewController::initWithImageAndRect(const platform::Image& phot
 
 void ScanProcessViewController::convertPhoto(const ConversionRequest& request) {
     const platform::Rect rect = request.ocrRect.getCGRect();
-    (void)rect;
-    ingredients_ = QStringList();
+    ocrController_ = std::make_unique<OcrController>();
+    // Blocks the main loop until the engine has read the rectangle.
+    ingredients_ = ocrController_->convertImageToTextLocal(request.image, rect);
     platform::RunLoop::scheduledTimer(0.0, this,
                                       &ScanProcessViewController::finishedConvertingImage);
 }
@@ -53,9 +54,12 @@ void ScanProcessViewController::finishedConvertingImage() {
 }
 
 void ScanProcessViewController::showResults(const QStringList& ingredients) {
+    // Recognition may end before the push has built the view: the outlets come with it,
+    // and its title must not replace this one.
+    platform::View* own = view();
     setTitle(QStringLiteral("Results"));
     tableView_->setBackgroundColor(Qt::transparent);
-    view()->setBackgroundColor(Qt::transparent);
+    own->setBackgroundColor(Qt::transparent);
     tableData_ = IngredientDataController().loadIngredientsByNumbers(ingredients);
     tableView_->reloadData();
     toggleMessageView();

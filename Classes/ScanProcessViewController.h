@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Ingredient.h"
+#include "OcrController.h"
 #include "OcrRect.h"
 
 #include "Platform/Image.h"
@@ -8,6 +9,7 @@
 #include "Platform/ViewController.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -53,6 +55,7 @@ public:
     platform::View* processingMessageView() const { return processingMessageView_; }
     platform::View* noResultsMessageView() const { return noResultsMessageView_; }
     platform::View* footerMessageView() const { return footerMessageView_; }
+    const OcrController* ocrController() const { return ocrController_.get(); }
     const QStringList& ingredients() const { return ingredients_; }
     const std::vector<Ingredient>& tableData() const { return tableData_; }
 
@@ -65,6 +68,7 @@ private:
     platform::View* processingMessageView_ = nullptr;
     platform::View* noResultsMessageView_ = nullptr;
     platform::View* footerMessageView_ = nullptr;
+    std::unique_ptr<OcrController> ocrController_;
     QStringList ingredients_;
     std::vector<Ingredient> tableData_;
 };

@@ -38,7 +38,6 @@ TEST_F(ScanResultsTest, WhileProcessingTheScreenShowsItsProcessingViewWithoutBac
     EXPECT_FALSE(process->tableView()->isVisible());
     EXPECT_FALSE(process->noResultsMessageView()->isVisible());
     EXPECT_FALSE(process->footerMessageView()->isVisible());
-    stack.screenshot("scan-processing");
 }
 
 TEST_F(ScanResultsTest, FoundAdditivesAreListedInCatalogueOrderWithNumberNameAndPicture) {
@@ -72,7 +71,6 @@ TEST_F(ScanResultsTest, FoundAdditivesAreListedInCatalogueOrderWithNumberNameAnd
         EXPECT_EQ(cell->halalStatusImage()->imageName(), rows[row].picture);
         EXPECT_FALSE(cell->halalStatusImage()->image().isNull());
     }
-    stack.screenshot("scan-results");
 }
 
 TEST_F(ScanResultsTest, NothingFoundShowsTheEmptyTableWithTheNoResultsView) {
@@ -85,7 +83,6 @@ TEST_F(ScanResultsTest, NothingFoundShowsTheEmptyTableWithTheNoResultsView) {
         EXPECT_FALSE(process->footerMessageView()->isVisible());
         EXPECT_FALSE(process->processingMessageView()->isVisible());
     }
-    stack.screenshot("scan-no-results");
 }
 
 TEST_F(ScanResultsTest, ARowOpensItsAdditiveAndComingBackDeselectsIt) {

@@ -23,25 +23,35 @@ void begin(QPainter& p) {
 // The viewfinder window, where the label goes.
 const QRectF Viewfinder(48, 36, 258, 340);
 
+// White marks edged in black, so they show over pale paper as well as dark scenes.
 void cornerMarks(QPainter& p, const QRectF& r) {
     const double arm = 26;
-    QPen pen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
-    for (const QPointF& c : corners) {
-        const double dx = c.x() < r.center().x() ? arm : -arm;
-        const double dy = c.y() < r.center().y() ? arm : -arm;
-        p.drawPolyline(QPolygonF({QPointF(c.x(), c.y() + dy), c, QPointF(c.x() + dx, c.y())}));
+    const QPen pens[2] = {
+        QPen(QColor(0, 0, 0, 130), 6.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+        QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)};
+    for (const QPen& pen : pens) {
+        p.setPen(pen);
+        for (const QPointF& c : corners) {
+            const double dx = c.x() < r.center().x() ? arm : -arm;
+            const double dy = c.y() < r.center().y() ? arm : -arm;
+            p.drawPolyline(QPolygonF({QPointF(c.x(), c.y() + dy), c, QPointF(c.x() + dx, c.y())}));
+        }
     }
 }
 
 // Chevrons in the margin pointing at the hint strip: the side the text must face.
 void arrowsToHint(QPainter& p) {
-    p.setPen(QPen(QColor(255, 255, 255, 210), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (int i = -1; i <= 1; ++i) {
-        const double y = Viewfinder.center().y() + i * 22;
-        p.drawPolyline(QPolygonF({QPointF(41, y - 7), QPointF(34, y), QPointF(41, y + 7)}));
+    const QPen pens[2] = {
+        QPen(QColor(0, 0, 0, 110), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+        QPen(QColor(255, 255, 255, 230), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)};
+    for (const QPen& pen : pens) {
+        p.setPen(pen);
+        for (int i = -1; i <= 1; ++i) {
+            const double y = Viewfinder.center().y() + i * 22;
+            p.drawPolyline(QPolygonF({QPointF(41, y - 7), QPointF(34, y), QPointF(41, y + 7)}));
+        }
     }
 }
 
@@ -116,19 +126,21 @@ QImage cropEdge() {
     QImage image = canvas(30, 30);
     QPainter p(&image);
     begin(p);
+    // A white corner edged in black, legible on pale paper and on a dark scene alike.
     QPainterPath corner;
-    corner.addRoundedRect(QRectF(23, 3, 6, 26), 2, 2);
-    corner.addRoundedRect(QRectF(3, 23, 26, 6), 2, 2);
+    corner.addRoundedRect(QRectF(22.5, 2.5, 7, 27), 2, 2);
+    corner.addRoundedRect(QRectF(2.5, 22.5, 27, 7), 2, 2);
     corner = corner.simplified();
-    p.fillPath(corner.translated(0.8, 0.8), QColor(0, 0, 0, 110));
-    p.fillPath(corner, Qt::white);
+    p.setPen(QPen(QColor(0, 0, 0, 170), 1.4));
+    p.setBrush(Qt::white);
+    p.drawPath(corner);
     // Grip lines say "drag me to resize".
     for (int i = 0; i < 3; ++i) {
-        const double o = 9 + i * 4.5;
-        p.setPen(QPen(QColor(0, 0, 0, 120), 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(o + 0.6, 20.6), QPointF(20.6, o + 0.6));
-        p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(o, 20), QPointF(20, o));
+        const double o = 8 + i * 4.5;
+        p.setPen(QPen(QColor(255, 255, 255, 220), 3.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(o, 19.5), QPointF(19.5, o));
+        p.setPen(QPen(QColor(40, 40, 44), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(o, 19.5), QPointF(19.5, o));
     }
     return image;
 }

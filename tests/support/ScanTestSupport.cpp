@@ -14,36 +14,10 @@
 #include "Platform/TabBarController.h"
 #include "Platform/Window.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QTest>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace testsupport {
-
-StandardErrorRecorder::StandardErrorRecorder() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    file_ = open(QFile::encodeName(folder_.filePath(QStringLiteral("stderr"))).constData(),
-                 O_CREAT | O_RDWR | O_TRUNC, 0600);
-    dup2(file_, STDERR_FILENO);
-}
-
-StandardErrorRecorder::~StandardErrorRecorder() {
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    close(file_);
-}
-
-QString StandardErrorRecorder::text() {
-    std::fflush(stderr);
-    QFile file(folder_.filePath(QStringLiteral("stderr")));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
 
 ScanApplication::ScanApplication(const QStringList& cameraArguments, bool tipsOn) {
     installCatalogue();

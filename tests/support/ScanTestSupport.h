@@ -1,11 +1,8 @@
 #pragma once
 
-#include "Platform/Image.h"
-
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 class QuorlinAppDelegate;
 class ScanCameraViewController;
@@ -17,24 +14,9 @@ class ViewController;
 
 namespace testsupport {
 
-// What the process writes to standard error while it lives (the log's lines).
-class StandardErrorRecorder {
-public:
-    StandardErrorRecorder();
-    ~StandardErrorRecorder();
-    StandardErrorRecorder(const StandardErrorRecorder&) = delete;
-    StandardErrorRecorder& operator=(const StandardErrorRecorder&) = delete;
-    // Everything written so far.
-    QString text();
-
-private:
-    QTemporaryDir folder_;
-    int saved_ = -1;
-    int file_ = -1;
-};
-
 // The whole application launched on the manual clock with the scan tab as the start tab
-// and the camera reading `cameraPath`; the scan tab's root has just appeared.
+// and the camera named by `cameraArguments` as on the command line ("--camera", PATH or
+// "--no-camera"); the scan tab's root has just appeared.
 class ScanApplication {
 public:
     explicit ScanApplication(const QStringList& cameraArguments, bool tipsOn = false);
@@ -50,9 +32,10 @@ public:
 
     // Lets `seconds` pass on the manual clock and the event loop turn.
     void wait(double seconds);
-    // Opens the camera (half a second after the root appeared) and taps Scan; the photo
-    // goes on half a second later.
+    // Lets the half second pass after which the root opens the camera screen.
     ScanCameraViewController* openCamera();
+    // Taps the overlay's Scan; the camera delivers its photo at once, and the photo goes on
+    // half a second later.
     void tapScan();
     void screenshot(const QString& name);
 
