@@ -15,6 +15,16 @@ std::optional<CameraSource>& sharedSource() {
     return source;
 }
 
+// The photo's size when it is more than Qt will read into memory.
+std::optional<QSize> tooLargeToRead(const QString& file) {
+    const QSize size = QImageReader(file).size();
+    const qint64 limit = static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit <= 0 || !size.isValid() ||
+        static_cast<qint64>(size.width()) * size.height() * 4 <= limit)
+        return std::nullopt;
+    return size;
+}
+
 QStringList photoNameFilters() {
     QStringList filters;
     for (const QByteArray& suffix : QImageReader::supportedImageFormats())
@@ -83,7 +93,12 @@ Image CameraSource::nextPhoto(QString* error) const {
     Image photo;
     if (kind_ == Kind::Named) {
         const QString file = nextPhotoPath(&reason);
-        if (!file.isEmpty())
+        if (const std::optional<QSize> size = file.isEmpty() ? std::nullopt : tooLargeToRead(file))
+            reason = QStringLiteral("\"%1\" is too large a photo to read (%2 × %3 pixels).")
+                         .arg(file)
+                         .arg(size->width())
+                         .arg(size->height());
+        else if (!file.isEmpty())
             photo = Image::fromFile(file, &reason);
     } else {
         reason = kind_ == Kind::None ? QStringLiteral("This device has no camera.")

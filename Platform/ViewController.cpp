@@ -99,11 +99,11 @@ void ViewController::adoptChild(ViewController* child) {
 }
 
 void ViewController::presentModalViewController(std::unique_ptr<ViewController> screen, bool) {
-    View* own = view();
-    Window* window = own ? own->window() : nullptr;
-    // A screen may present from viewDidLoad, before its view is in a window.
-    if (!window)
-        window = Window::keyWindow();
+    // A screen may present from viewDidLoad, before its view is in a window: the window of
+    // the stack it is on then serves, as long as that stack is on show.
+    Window* window = view()->window();
+    if (!window && parent_ && parent_->isViewLoaded())
+        window = parent_->view()->window();
     if (!window || !screen)
         return;
     modal_ = std::move(screen);

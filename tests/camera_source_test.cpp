@@ -81,6 +81,11 @@ TEST_F(CameraSourceFolder, WithoutAPhotoToTakeTheReasonIsClear) {
     text.write("this is no picture");
     text.close();
     QTemporaryDir empty;
+    // Far more pixels than the photo reader takes into memory (a small file all the same).
+    QImage huge(20000, 16000, QImage::Format_Mono);
+    huge.fill(1);
+    const QString hugePath = QDir(folder.path()).filePath("huge.png");
+    ASSERT_TRUE(huge.save(hugePath));
 
     struct Case {
         CameraSource source;
@@ -90,6 +95,7 @@ TEST_F(CameraSourceFolder, WithoutAPhotoToTakeTheReasonIsClear) {
         {CameraSource::named(text.fileName()), "could not be read as a picture"},
         {CameraSource::named(folder.path() + "/missing.jpg"), "There is no photo at"},
         {CameraSource::named(empty.path()), "holds no photos"},
+        {CameraSource::named(hugePath), "is too large a photo to read (20000 × 16000 pixels)."},
         {CameraSource::chooser(), "No photo has been chosen."},
         {CameraSource::none(), "This device has no camera."},
     };

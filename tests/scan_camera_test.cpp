@@ -15,6 +15,7 @@
 #include "Platform/Label.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
+#include "Platform/TabBarController.h"
 #include "Platform/Window.h"
 #include "QuorlinAppDelegate.h"
 
@@ -68,6 +69,20 @@ TEST_F(ScanCameraTest, TheCameraOpensHalfASecondAfterTheScanTabAppearsUnderItsOv
     EXPECT_TRUE(picker->preview()->message().isEmpty());
     EXPECT_TRUE(picker->failureReason().isEmpty());
     app.screenshot("scan-camera");
+}
+
+TEST_F(ScanCameraTest, TheCameraOpensEvenWhenTheTabWasLeftInTheMeantime) {
+    ScanApplication app({"--camera", photoPath});
+    app.delegate()->tabBarController()->setSelectedIndex(0);
+    app.wait(0.5);
+    auto* camera = app.topAs<ScanCameraViewController>();
+    ASSERT_NE(camera, nullptr);
+    // It does not open over the tab the user went to; back on the scan tab, the camera
+    // screen offers to open it.
+    EXPECT_EQ(camera->modalViewController(), nullptr);
+    app.delegate()->tabBarController()->setSelectedIndex(2);
+    app.wait(0);
+    EXPECT_TRUE(camera->messageView()->isVisible());
 }
 
 TEST_F(ScanCameraTest, TheOverlayLaysItsHintPictureAndTurnedButtonsOutFromItsFrame) {

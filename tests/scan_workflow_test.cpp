@@ -242,6 +242,37 @@ TEST_F(ScanWorkflowTest, APictureOfNothingGivesTheNoResultsView) {
     app.screenshot("scan-no-results");
 }
 
+TEST_F(ScanWorkflowTest, ATinyPhotoKeepsASelectionInsideItAndFindsNothing) {
+    QImage tiny(3, 40, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    ASSERT_TRUE(tiny.save(QDir(folder.path()).filePath("tiny.png")));
+    ScanApplication app({"--camera", folder.path()});
+    app.openCamera();
+    app.tapScan();
+    app.wait(0.5);
+    auto* crop = app.topAs<ScanCropViewController>();
+    ASSERT_NE(crop, nullptr);
+    ScanCameraCropView* clip = crop->clipView();
+    // The corner dragged out and back: the selection keeps to the thin photo.
+    const Rect handle = clip->zoomRect();
+    const QPointF grip(handle.x() + 14, handle.y() + 14);
+    drag(clip, grip, grip + QPointF(-60, -200));
+    const Rect selection = clip->clippingRect();
+    EXPECT_TRUE(ScanCropGeometry::doesRectContainRect(selection, clip->photoRect()));
+    EXPECT_GT(selection.width(), 0);
+    EXPECT_GT(selection.height(), 0);
+    const Rect read = clip->getCropRect();
+    EXPECT_GE(read.x(), 0);
+    EXPECT_LE(read.x() + read.width(), 3.0001f);
+
+    testsupport::tap(crop->doneButton());
+    app.wait(0);
+    auto* process = app.topAs<ScanProcessViewController>();
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(process->title(), "Results");
+    EXPECT_TRUE(process->noResultsMessageView()->isVisible());
+}
+
 TEST_F(ScanWorkflowTest, OnlyTheSelectedAreaIsRead) {
     // Two lists side by side; the selection is narrowed to the left one.
     QImage photo(2592, 1936, QImage::Format_RGB32);
