@@ -45,6 +45,8 @@ protected:
 TEST_F(ScanCameraTest, TheCameraOpensHalfASecondAfterTheScanTabAppearsUnderItsOverlay) {
     ScanApplication app({"--camera", photoPath});
     ASSERT_NE(app.topAs<ScanCameraReadyController>(), nullptr);
+    EXPECT_EQ(app.scanStack()->navigationBar()->title(), "Scan");
+    app.screenshot("scan-opening");
     app.wait(0.49);
     EXPECT_NE(app.topAs<ScanCameraReadyController>(), nullptr);
     app.wait(0.01);
