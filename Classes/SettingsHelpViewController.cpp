@@ -9,12 +9,15 @@
 #include "Platform/Label.h"
 #include "Platform/ScrollView.h"
 
+#include <algorithm>
+
 namespace {
 
 // Every block of the page stands in the same column.
 constexpr float BlockX = 12;
 constexpr float BlockWidth = 294;
 constexpr platform::Size ContentSize{294, 2560};
+constexpr float StatusPictureSide = 40;
 
 platform::Rect blockFrame(float y, float height) {
     return platform::Rect(BlockX, y, BlockWidth, height);
@@ -69,6 +72,12 @@ const char* const RecognitionText =
     "- Text recognition cannot guarantee fully accurate results. Quorlin may recognise the wrong "
     "additives or it may miss some of the ones scanned, so you should always verify the results "
     "yourself.";
+
+platform::Size statusPictureSize(platform::Size own) {
+    const float scale = std::min({1.0f, StatusPictureSide / std::max(own.width, 1.0f),
+                                  StatusPictureSide / std::max(own.height, 1.0f)});
+    return {own.width * scale, own.height * scale};
+}
 
 QString withSupportEmail(const char* text) {
     return QString::fromUtf8(text).arg(ProductContacts::supportEmail());
@@ -179,13 +188,14 @@ void SettingsHelpViewController::addParagraph(const QString& text, const platfor
 }
 
 // The description keeps its place beside the picture, whatever the picture's size.
+// The status pictures are drawn large for the additive screen; a row of this page is 40
+// points high and 50 from the next, so a larger picture is shown shrunk to fit 40 × 40.
 void SettingsHelpViewController::addHalalStatusDescription(const QString& halalStatus,
                                                            const QString& description,
                                                            const platform::Rect& rect) {
     auto* picture = new platform::ImageView();
     picture->setImageNamed(QStringLiteral("Block%1.png").arg(halalStatus));
-    const platform::Size pictureSize = picture->image().size();
-    picture->setFrame(platform::Rect(rect.origin, pictureSize));
+    picture->setFrame(platform::Rect(rect.origin, statusPictureSize(picture->image().size())));
     scrollView_->addSubview(picture);
     addParagraph(description, platform::Rect(rect.x() + 50, rect.y() + 5, rect.width(), 24));
 }

@@ -4,7 +4,7 @@
 
 #include "Platform/InterfaceLoader.h"
 #include "Platform/Label.h"
-#include "support/ScreenHost.h"
+#include "support/ScreenStack.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -34,9 +34,11 @@ namespace {
 
 class SettingsAboutTest : public ::testing::Test {
 protected:
-    SettingsAboutTest()
-        : host(std::make_unique<SettingsHelpAboutViewController>("SettingsAboutView")),
-          about(host.screen) {}
+    SettingsAboutTest() {
+        auto screen = std::make_unique<SettingsHelpAboutViewController>("SettingsAboutView");
+        about = screen.get();
+        stack = std::make_unique<testsupport::ScreenStack>(std::move(screen));
+    }
 
     SettingsAboutTableViewCell* row(int index) const {
         return dynamic_cast<SettingsAboutTableViewCell*>(
@@ -44,8 +46,8 @@ protected:
     }
 
     OpenedUrls browser;
-    testsupport::ScreenHost<SettingsHelpAboutViewController> host;
     SettingsHelpAboutViewController* about;
+    std::unique_ptr<testsupport::ScreenStack> stack;
 };
 
 TEST_F(SettingsAboutTest, TwoRowsTheVersionAndTheMakerWithoutAccessory) {
@@ -60,14 +62,14 @@ TEST_F(SettingsAboutTest, TwoRowsTheVersionAndTheMakerWithoutAccessory) {
         EXPECT_EQ(row(index)->valueLabel()->text(), rows[index].second);
         EXPECT_EQ(row(index)->accessoryType(), TableViewCellAccessoryType::None);
     }
-    host.window.saveScreenshot(testsupport::outputDirectory() + "/settings_about.png");
+    stack->screenshot("settings_about");
 }
 
 TEST_F(SettingsAboutTest, SelectingEitherRowOpensNothingAndKeepsItsSelection) {
     for (int index = 0; index < 2; ++index) {
         QTest::mouseClick(row(index), Qt::LeftButton, {}, QPoint(60, 22));
         testsupport::settle();
-        EXPECT_EQ(host.navigation->viewControllers().size(), 1u);
+        EXPECT_EQ(stack->navigation()->viewControllers().size(), 1u);
         ASSERT_TRUE(about->aboutTable()->indexPathForSelectedRow());
         EXPECT_EQ(about->aboutTable()->indexPathForSelectedRow()->row, index);
     }

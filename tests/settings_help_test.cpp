@@ -6,7 +6,7 @@
 #include "Platform/Label.h"
 #include "Platform/ScrollView.h"
 #include "Platform/TextLayout.h"
-#include "support/ScreenHost.h"
+#include "support/ScreenStack.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -78,9 +78,11 @@ const std::vector<Block>& expectedBlocks() {
 
 class SettingsHelpTest : public ::testing::Test {
 protected:
-    SettingsHelpTest()
-        : host(std::make_unique<SettingsHelpViewController>("SettingsHelpView")),
-          help(host.screen) {}
+    SettingsHelpTest() {
+        auto screen = std::make_unique<SettingsHelpViewController>("SettingsHelpView");
+        help = screen.get();
+        stack = std::make_unique<testsupport::ScreenStack>(std::move(screen));
+    }
 
     // The page's own views, in the order they were added; the banner above y 106 is the
     // interface file's, not a block.
@@ -102,8 +104,8 @@ protected:
         return labels;
     }
 
-    testsupport::ScreenHost<SettingsHelpViewController> host;
     SettingsHelpViewController* help;
+    std::unique_ptr<testsupport::ScreenStack> stack;
 };
 
 void expectBodyLook(const platform::Label* label) {
@@ -136,8 +138,15 @@ TEST_F(SettingsHelpTest, ThirtyThreeBlocksInOrderAtTheirExactFramesWithTheirLook
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(picture->imageName(), "Block" + block.statusWord + ".png");
             EXPECT_FALSE(picture->image().isNull());
-            // The picture keeps its own size; the description keeps its place beside it.
-            EXPECT_EQ(picture->frame(), platform::Rect({12, block.y}, picture->image().size()));
+            // The picture stands in its 40-point row, shrunk only if it is larger, with its
+            // own proportions; the description keeps its place beside it whatever the size.
+            const platform::Rect shown = picture->frame();
+            const platform::Size own = picture->image().size();
+            EXPECT_EQ(shown.origin, (platform::Point{12, block.y}));
+            EXPECT_LE(shown.width(), 40);
+            EXPECT_LE(shown.height(), 40);
+            EXPECT_TRUE(shown.width() == own.width || shown.width() == 40 || shown.height() == 40);
+            EXPECT_FLOAT_EQ(shown.width() * own.height, shown.height() * own.width);
         }
         ASSERT_LT(next, views.size());
         auto* label = qobject_cast<platform::Label*>(views[next++]);
@@ -198,17 +207,17 @@ TEST_F(SettingsHelpTest, EveryTextShowsWholeAndClearOfItsNeighbours) {
 }
 
 TEST_F(SettingsHelpTest, ThePageScrollsFromItsTopToTheEndOfItsContent) {
-    host.window.saveScreenshot(testsupport::outputDirectory() + "/help_top.png");
+    stack->screenshot("help_top");
     help->scrollView()->setContentOffset({0, 750}, false);
     EXPECT_EQ(help->scrollView()->contentOffset().y, 750);
-    host.window.saveScreenshot(testsupport::outputDirectory() + "/help_middle.png");
+    stack->screenshot("help_middle");
     help->scrollView()->setContentOffset({0, 1700}, false);
-    host.window.saveScreenshot(testsupport::outputDirectory() + "/help_guidelines.png");
+    stack->screenshot("help_guidelines");
 
     const float visible = help->scrollView()->bounds().height();
     help->scrollView()->setContentOffset({0, 5000}, false);
     EXPECT_EQ(help->scrollView()->contentOffset().y, 2560 - visible);
-    host.window.saveScreenshot(testsupport::outputDirectory() + "/help_bottom.png");
+    stack->screenshot("help_bottom");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "Platform/Label.h"
 #include "Platform/TableViewCell.h"
-#include "support/ScreenHost.h"
+#include "support/ScreenStack.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@ namespace {
 class SettingsStartPageTest : public ::testing::Test {
 protected:
     void open() {
-        host = std::make_unique<testsupport::ScreenHost<SettingsStartPageViewController>>(
-            std::make_unique<SettingsStartPageViewController>("SettingsStartPageView"));
-        chooser = host->screen;
+        auto screen = std::make_unique<SettingsStartPageViewController>("SettingsStartPageView");
+        chooser = screen.get();
+        stack = std::make_unique<testsupport::ScreenStack>(std::move(screen));
     }
 
     platform::TableViewCell* row(int index) const {
@@ -37,7 +37,7 @@ protected:
         testsupport::settle();
     }
 
-    std::unique_ptr<testsupport::ScreenHost<SettingsStartPageViewController>> host;
+    std::unique_ptr<testsupport::ScreenStack> stack;
     SettingsStartPageViewController* chooser = nullptr;
 };
 
@@ -63,7 +63,7 @@ TEST_F(SettingsStartPageTest, TheCheckmarkShowsTheStoredStartTabAndNoRowForAnInd
         SettingsController::setStartupViewIndex(stored);
         open();
         EXPECT_EQ(checked(), expected);
-        host.reset();
+        stack.reset();
     }
 }
 
@@ -73,8 +73,8 @@ TEST_F(SettingsStartPageTest, ATapStoresTheRowAtOnceAndMovesTheCheckmarkThere) {
     EXPECT_EQ(SettingsController::getStartupViewIndex(), 2);
     EXPECT_EQ(checked(), QStringList{"Scan"});
     // The screen stays open; the user leaves it with the back button.
-    EXPECT_EQ(host->navigation->visibleViewController(), chooser);
-    host->window.saveScreenshot(testsupport::outputDirectory() + "/settings_start_screen.png");
+    EXPECT_EQ(stack->navigation()->visibleViewController(), chooser);
+    stack->screenshot("settings_start_screen");
 
     // The checked row again: stored again, the checkmark stays.
     tap(2);

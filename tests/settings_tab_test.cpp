@@ -8,13 +8,13 @@
 #include "SettingsStartPageViewController.h"
 #include "SettingsViewController.h"
 
-#include "Platform/BackButton.h"
+#include "Platform/BarButton.h"
 #include "Platform/Label.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
 #include "Platform/Switch.h"
 #include "Platform/TableViewCell.h"
-#include "support/ScreenHost.h"
+#include "support/ScreenStack.h"
 
 #include <QTest>
 #include <gmock/gmock.h>
@@ -31,10 +31,10 @@ protected:
     void SetUp() override {
         SettingsController::setCropAfterScan(true);
         SettingsController::setTipsOn(true);
-        host = std::make_unique<testsupport::ScreenHost<SettingsViewController>>(
-            std::make_unique<SettingsViewController>());
-        settings = host->screen;
-        navigation = host->navigation;
+        auto root = std::make_unique<SettingsViewController>();
+        settings = root.get();
+        stack = std::make_unique<testsupport::ScreenStack>(std::move(root));
+        navigation = stack->navigation();
     }
 
     platform::TableViewCell* cell(platform::TableView* table, int row) const {
@@ -47,11 +47,6 @@ protected:
     void tapSwitch(platform::Switch* control) {
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     }
-    void goBack() {
-        platform::BackButton* back = navigation->navigationBar()->backButton();
-        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
-        testsupport::settle();
-    }
     SettingsScanCropTableViewCell* cropCell() const {
         return dynamic_cast<SettingsScanCropTableViewCell*>(cell(settings->scanTable(), 0));
     }
@@ -59,7 +54,7 @@ protected:
         return dynamic_cast<SettingsHelpTipsTableViewCell*>(cell(settings->helpTable(), 2));
     }
 
-    std::unique_ptr<testsupport::ScreenHost<SettingsViewController>> host;
+    std::unique_ptr<testsupport::ScreenStack> stack;
     platform::NavigationController* navigation = nullptr;
     SettingsViewController* settings = nullptr;
 };
@@ -108,7 +103,7 @@ TEST_F(SettingsTabTest, ThreeTablesEachUnderItsHeaderWithExactlyTheirRows) {
     EXPECT_TRUE(settings->canSelectRow(settings->helpTable(), 1));
     EXPECT_TRUE(settings->canSelectRow(settings->scanTable(), 0));
 
-    host->window.saveScreenshot(testsupport::outputDirectory() + "/settings_tab.png");
+    stack->screenshot("settings_tab");
 }
 
 TEST_F(SettingsTabTest, SwitchesShowTheStoredSettingWheneverTheirRowsAreDrawn) {
@@ -138,7 +133,7 @@ TEST_F(SettingsTabTest, EveryFlipOfASwitchIsStoredAtOnce) {
     tapSwitch(tipsCell()->tipSwitch());
     EXPECT_FALSE(SettingsController::getTipsOn());
     EXPECT_FALSE(SettingsController::getCropAfterScan());
-    host->window.saveScreenshot(testsupport::outputDirectory() + "/settings_tab_switches_off.png");
+    stack->screenshot("settings_tab_switches_off");
 
     tapSwitch(cropCell()->cropSwitch());
     tapSwitch(tipsCell()->tipSwitch());
@@ -160,7 +155,7 @@ TEST_F(SettingsTabTest, TappingASwitchRowBesideItsSwitchOpensNothingAndChangesNo
 
     // The next time the settings screen shows, the selection is gone.
     tap(cell(settings->startPageTable(), 0));
-    goBack();
+    stack->tapBack();
     EXPECT_FALSE(settings->scanTable()->indexPathForSelectedRow());
     EXPECT_FALSE(settings->helpTable()->indexPathForSelectedRow());
 }
@@ -198,7 +193,7 @@ TEST_F(SettingsTabTest, EachRowOpensItsScreenAndComingBackDeselectsThatRow) {
         ASSERT_TRUE(c.table->indexPathForSelectedRow());
         EXPECT_EQ(c.table->indexPathForSelectedRow()->row, c.row);
 
-        goBack();
+        stack->tapBack();
         EXPECT_EQ(navigation->viewControllers().size(), 1u);
         EXPECT_FALSE(c.table->indexPathForSelectedRow());
         EXPECT_FALSE(cell(c.table, c.row)->isSelected());

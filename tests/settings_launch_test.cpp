@@ -1,0 +1,192 @@
+#include "QuorlinAppDelegate.h"
+#include "SettingsController.h"
+#include "SettingsHelpTipsTableViewCell.h"
+#include "SettingsHelpViewController.h"
+#include "SettingsScanCropTableViewCell.h"
+#include "SettingsStartPageViewController.h"
+#include "SettingsViewController.h"
+#include "TipsController.h"
+
+#include "Platform/AlertView.h"
+#include "Platform/Application.h"
+#include "Platform/BarButton.h"
+#include "Platform/Folders.h"
+#include "Platform/Label.h"
+#include "Platform/NavigationController.h"
+#include "Platform/RunLoop.h"
+#include "Platform/ScrollView.h"
+#include "Platform/Switch.h"
+#include "Platform/TabBar.h"
+#include "Platform/TabBarController.h"
+#include "Platform/TableViewCell.h"
+#include "Platform/Window.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int SettingsTab = 3;
+
+// The whole application on the manual clock. Every test begins with a first launch
+// (no catalogue in the documents folder yet), so the first-use defaults apply: start
+// tab 0, crop on, tips on.
+class SettingsInTheApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(QDir(platform::Folders::documentsDirectory()).filePath("core_eng.sqlite"));
+        platform::RunLoop::useManualClock(true);
+    }
+    void TearDown() override {
+        platform::Application::terminate();
+        platform::RunLoop::cancelAll();
+        platform::RunLoop::useManualClock(false);
+        testsupport::settle();
+    }
+
+    // Launches (again) and lets the start-up screen, the start tab and the welcome tip
+    // come; returns the titles of the tips shown, each dismissed with OK.
+    QStringList launch() {
+        platform::Application::launch();
+        delegate = dynamic_cast<QuorlinAppDelegate*>(
+            platform::Application::sharedApplication()->delegate());
+        platform::RunLoop::advance(3.5);
+        testsupport::settle();
+        return dismissTips();
+    }
+
+    QStringList dismissTips() {
+        QStringList titles;
+        while (platform::AlertView* alert = window()->visibleAlert()) {
+            titles << alert->title();
+            QTest::mouseClick(alert, Qt::LeftButton, {},
+                              alert->cancelButtonFrame().toQt().center().toPoint());
+        }
+        return titles;
+    }
+
+    platform::Window* window() const { return delegate->window(); }
+    platform::TabBarController* tabs() const { return delegate->tabBarController(); }
+    platform::NavigationController* settingsStack() const {
+        return dynamic_cast<platform::NavigationController*>(
+            tabs()->viewControllers().at(SettingsTab));
+    }
+
+    SettingsViewController* openSettingsTab() {
+        platform::TabBar* bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->frameOfItem(SettingsTab).toQt().center().toPoint());
+        testsupport::settle();
+        return dynamic_cast<SettingsViewController*>(settingsStack()->viewControllers().front());
+    }
+
+    static void tap(platform::TableViewCell* row) {
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(60, 22));
+        testsupport::settle();
+    }
+    static void flip(platform::Switch* control) {
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    }
+    static platform::Switch* tipsSwitch(SettingsViewController* settings) {
+        return dynamic_cast<SettingsHelpTipsTableViewCell*>(
+                   settings->helpTable()->cellForRowAtIndexPath({0, 2}))
+            ->tipSwitch();
+    }
+    static platform::Switch* cropSwitch(SettingsViewController* settings) {
+        return dynamic_cast<SettingsScanCropTableViewCell*>(
+                   settings->scanTable()->cellForRowAtIndexPath({0, 0}))
+            ->cropSwitch();
+    }
+    void screenshot(const QString& name) {
+        window()->saveScreenshot(testsupport::outputDirectory() + "/" + name + ".png");
+    }
+
+    QuorlinAppDelegate* delegate = nullptr;
+};
+
+TEST_F(SettingsInTheApplicationTest, TipsOffStopsTheNextTipAnywhereAndOnBringsThemBack) {
+    EXPECT_TRUE(launch().contains("Welcome"));
+    SettingsViewController* settings = openSettingsTab();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(tipsSwitch(settings)->isOn());
+
+    flip(tipsSwitch(settings));
+    TipsController::showTip("Search", "A tip asked for by any screen.");
+    EXPECT_EQ(window()->visibleAlert(), nullptr);
+    // Nor at the next launch, the welcome tip included.
+    EXPECT_EQ(launch(), QStringList());
+    EXPECT_EQ(window()->waitingAlertCount(), 0);
+
+    settings = openSettingsTab();
+    EXPECT_FALSE(tipsSwitch(settings)->isOn());
+    flip(tipsSwitch(settings));
+    TipsController::showTip("Search", "A tip asked for by any screen.");
+    ASSERT_NE(window()->visibleAlert(), nullptr);
+    EXPECT_EQ(window()->visibleAlert()->title(), "Search");
+    dismissTips();
+    EXPECT_TRUE(launch().contains("Welcome"));
+}
+
+TEST_F(SettingsInTheApplicationTest, CropSwitchedOffIsStoredAndTheNextLaunchShowsItOnAgain) {
+    launch();
+    SettingsViewController* settings = openSettingsTab();
+    ASSERT_TRUE(cropSwitch(settings)->isOn());
+    flip(cropSwitch(settings));
+    EXPECT_FALSE(SettingsController::getCropAfterScan());
+    EXPECT_FALSE(cropSwitch(settings)->isOn());
+
+    launch();
+    EXPECT_TRUE(SettingsController::getCropAfterScan());
+    EXPECT_TRUE(cropSwitch(openSettingsTab())->isOn());
+}
+
+TEST_F(SettingsInTheApplicationTest,
+       ScanChosenAsStartScreenIsCheckedAtOnceAndOpensAtTheNextLaunch) {
+    launch();
+    EXPECT_EQ(tabs()->selectedIndex(), 0);
+    tap(openSettingsTab()->startPageTable()->cellForRowAtIndexPath({0, 0}));
+    auto* chooser =
+        dynamic_cast<SettingsStartPageViewController*>(settingsStack()->visibleViewController());
+    ASSERT_NE(chooser, nullptr);
+    platform::TableView* rows = chooser->tableView();
+    EXPECT_EQ(rows->cellForRowAtIndexPath({0, 0})->accessoryType(),
+              platform::TableViewCellAccessoryType::Checkmark);
+
+    tap(rows->cellForRowAtIndexPath({0, 2}));
+    EXPECT_EQ(rows->cellForRowAtIndexPath({0, 2})->accessoryType(),
+              platform::TableViewCellAccessoryType::Checkmark);
+    EXPECT_EQ(rows->cellForRowAtIndexPath({0, 0})->accessoryType(),
+              platform::TableViewCellAccessoryType::None);
+    // Nothing changes while the application runs: the tab bar stays where it is.
+    EXPECT_EQ(tabs()->selectedIndex(), SettingsTab);
+    screenshot("app_start_screen_chooser");
+
+    launch();
+    EXPECT_EQ(tabs()->selectedIndex(), 2);
+}
+
+// The settings screens as they look in the running application, for the README.
+TEST_F(SettingsInTheApplicationTest, SettingsScreensAsTheUserSeesThem) {
+    launch();
+    SettingsViewController* settings = openSettingsTab();
+    screenshot("app_settings_tab");
+
+    tap(settings->helpTable()->cellForRowAtIndexPath({0, 0}));
+    screenshot("app_about");
+    platform::BarButton* back = settingsStack()->navigationBar()->backButton();
+    QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+    testsupport::settle();
+
+    tap(settings->helpTable()->cellForRowAtIndexPath({0, 1}));
+    auto* help =
+        dynamic_cast<SettingsHelpViewController*>(settingsStack()->visibleViewController());
+    ASSERT_NE(help, nullptr);
+    screenshot("app_help_top");
+    help->scrollView()->setContentOffset({0, 750}, false);
+    screenshot("app_help_middle");
+}
+
+} // namespace
