@@ -1,7 +1,7 @@
 #include "SettingsHelpViewController.h"
 
-#include "AccentColor.h"
 #include "ProductContacts.h"
+#include "SectionHeader.h"
 
 #include "Platform/Font.h"
 #include "Platform/Image.h"
@@ -178,7 +178,7 @@ void SettingsHelpViewController::addDisclaimer() {
 void SettingsHelpViewController::addHeader(const QString& text, const platform::Rect& rect) {
     platform::Label* label = addLabel(text, rect);
     label->setFont(platform::Font::boldSystemFontOfSize(17));
-    label->setTextColor(accentColor());
+    label->setTextColor(SectionHeader::accentColor());
 }
 
 void SettingsHelpViewController::addParagraph(const QString& text, const platform::Rect& rect) {

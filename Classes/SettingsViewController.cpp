@@ -1,6 +1,6 @@
 #include "SettingsViewController.h"
 
-#include "SectionHeaderView.h"
+#include "SectionHeader.h"
 #include "SettingsHelpAboutViewController.h"
 #include "SettingsHelpTipsTableViewCell.h"
 #include "SettingsHelpViewController.h"
@@ -73,7 +73,7 @@ platform::View* SettingsViewController::viewForHeaderInSection(platform::TableVi
         title = QStringLiteral("Opening Screen");
     else if (tableView == helpTable_)
         title = QStringLiteral("Help");
-    return new SectionHeaderView(title);
+    return SectionHeader::viewWithTitle(title);
 }
 
 platform::TableViewCell*

@@ -1,5 +1,5 @@
-#include "AccentColor.h"
 #include "ProductContacts.h"
+#include "SectionHeader.h"
 #include "SettingsHelpViewController.h"
 
 #include "Platform/ImageView.h"
@@ -156,7 +156,7 @@ TEST_F(SettingsHelpTest, ThirtyThreeBlocksInOrderAtTheirExactFramesWithTheirLook
             EXPECT_EQ(label->frame(), frame);
             EXPECT_EQ(label->font().pixelSize(), 17);
             EXPECT_TRUE(label->font().bold());
-            EXPECT_EQ(label->textColor(), accentColor());
+            EXPECT_EQ(label->textColor(), SectionHeader::accentColor());
         } else if (block.kind == Kind::Status) {
             EXPECT_EQ(label->frame(), platform::Rect(62, block.y + 5, 294, 24));
             expectBodyLook(label);

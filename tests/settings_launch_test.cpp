@@ -5,7 +5,6 @@
 #include "SettingsScanCropTableViewCell.h"
 #include "SettingsStartPageViewController.h"
 #include "SettingsViewController.h"
-#include "TipsController.h"
 
 #include "Platform/AlertView.h"
 #include "Platform/Application.h"
@@ -29,6 +28,7 @@
 
 namespace {
 
+constexpr int SearchTab = 1;
 constexpr int SettingsTab = 3;
 
 // The whole application on the manual clock. Every test begins with a first launch
@@ -75,11 +75,14 @@ protected:
             tabs()->viewControllers().at(SettingsTab));
     }
 
-    SettingsViewController* openSettingsTab() {
+    void openTab(int index) {
         platform::TabBar* bar = tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->frameOfItem(SettingsTab).toQt().center().toPoint());
+                          bar->frameOfItem(index).toQt().center().toPoint());
         testsupport::settle();
+    }
+    SettingsViewController* openSettingsTab() {
+        openTab(SettingsTab);
         return dynamic_cast<SettingsViewController*>(settingsStack()->viewControllers().front());
     }
 
@@ -108,14 +111,15 @@ protected:
 };
 
 TEST_F(SettingsInTheApplicationTest, TipsOffStopsTheNextTipAnywhereAndOnBringsThemBack) {
-    EXPECT_TRUE(launch().contains("Welcome"));
+    EXPECT_EQ(launch(), QStringList({"Select Category", "Welcome"}));
     SettingsViewController* settings = openSettingsTab();
     ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(tipsSwitch(settings)->isOn());
 
     flip(tipsSwitch(settings));
-    TipsController::showTip("Search", "A tip asked for by any screen.");
-    EXPECT_EQ(window()->visibleAlert(), nullptr);
+    // The search tab's view loads now and asks for its tip, in vain.
+    openTab(SearchTab);
+    EXPECT_EQ(dismissTips(), QStringList());
     // Nor at the next launch, the welcome tip included.
     EXPECT_EQ(launch(), QStringList());
     EXPECT_EQ(window()->waitingAlertCount(), 0);
@@ -123,11 +127,9 @@ TEST_F(SettingsInTheApplicationTest, TipsOffStopsTheNextTipAnywhereAndOnBringsTh
     settings = openSettingsTab();
     EXPECT_FALSE(tipsSwitch(settings)->isOn());
     flip(tipsSwitch(settings));
-    TipsController::showTip("Search", "A tip asked for by any screen.");
-    ASSERT_NE(window()->visibleAlert(), nullptr);
-    EXPECT_EQ(window()->visibleAlert()->title(), "Search");
-    dismissTips();
-    EXPECT_TRUE(launch().contains("Welcome"));
+    openTab(SearchTab);
+    EXPECT_EQ(dismissTips(), QStringList{"Search"});
+    EXPECT_EQ(launch(), QStringList({"Select Category", "Welcome"}));
 }
 
 TEST_F(SettingsInTheApplicationTest, CropSwitchedOffIsStoredAndTheNextLaunchShowsItOnAgain) {
