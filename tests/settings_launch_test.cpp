@@ -1,4 +1,8 @@
 #include "QuorlinAppDelegate.h"
+#include "ScanCameraOverlayView.h"
+#include "ScanCameraViewController.h"
+#include "ScanCropViewController.h"
+#include "ScanProcessViewController.h"
 #include "SettingsController.h"
 #include "SettingsHelpTipsTableViewCell.h"
 #include "SettingsHelpViewController.h"
@@ -9,6 +13,8 @@
 #include "Platform/AlertView.h"
 #include "Platform/Application.h"
 #include "Platform/BarButton.h"
+#include "Platform/Button.h"
+#include "Platform/CameraSource.h"
 #include "Platform/Folders.h"
 #include "Platform/Label.h"
 #include "Platform/NavigationController.h"
@@ -19,25 +25,31 @@
 #include "Platform/TabBarController.h"
 #include "Platform/TableViewCell.h"
 #include "Platform/Window.h"
+#include "support/ScanTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int SearchTab = 1;
+constexpr int ScanTab = 2;
 constexpr int SettingsTab = 3;
 
-// The whole application on the manual clock. Every test begins with a first launch
-// (no catalogue in the documents folder yet), so the first-use defaults apply: start
-// tab 0, crop on, tips on.
+// The whole application on the manual clock, its camera taking one photo file. Every
+// test begins with a first launch (no catalogue in the documents folder yet), so the
+// first-use defaults apply: start tab 0, crop on, tips on.
 class SettingsInTheApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QFile::remove(QDir(platform::Folders::documentsDirectory()).filePath("core_eng.sqlite"));
+        const QString photo = QDir(photos.path()).filePath("label.png");
+        ASSERT_TRUE(testsupport::numberedPhoto({1600, 1200}).save(photo));
+        platform::CameraSource::setShared(platform::CameraSource::named(photo));
         platform::RunLoop::useManualClock(true);
     }
     void TearDown() override {
@@ -53,9 +65,14 @@ protected:
         platform::Application::launch();
         delegate = dynamic_cast<QuorlinAppDelegate*>(
             platform::Application::sharedApplication()->delegate());
-        platform::RunLoop::advance(3.5);
-        testsupport::settle();
+        wait(3.5);
         return dismissTips();
+    }
+
+    static void wait(double seconds) {
+        testsupport::settle();
+        platform::RunLoop::advance(seconds);
+        testsupport::settle();
     }
 
     QStringList dismissTips() {
@@ -70,9 +87,12 @@ protected:
 
     platform::Window* window() const { return delegate->window(); }
     platform::TabBarController* tabs() const { return delegate->tabBarController(); }
-    platform::NavigationController* settingsStack() const {
-        return dynamic_cast<platform::NavigationController*>(
-            tabs()->viewControllers().at(SettingsTab));
+    platform::NavigationController* stackOfTab(int index) const {
+        return dynamic_cast<platform::NavigationController*>(tabs()->viewControllers().at(index));
+    }
+    platform::NavigationController* settingsStack() const { return stackOfTab(SettingsTab); }
+    template <class Screen> Screen* topOfScanTab() const {
+        return dynamic_cast<Screen*>(stackOfTab(ScanTab)->topViewController());
     }
 
     void openTab(int index) {
@@ -107,6 +127,7 @@ protected:
         window()->saveScreenshot(testsupport::outputDirectory() + "/" + name + ".png");
     }
 
+    QTemporaryDir photos;
     QuorlinAppDelegate* delegate = nullptr;
 };
 
@@ -132,13 +153,24 @@ TEST_F(SettingsInTheApplicationTest, TipsOffStopsTheNextTipAnywhereAndOnBringsTh
     EXPECT_EQ(launch(), QStringList({"Select Category", "Welcome"}));
 }
 
-TEST_F(SettingsInTheApplicationTest, CropSwitchedOffIsStoredAndTheNextLaunchShowsItOnAgain) {
+TEST_F(SettingsInTheApplicationTest,
+       CropOffSendsTheNextPhotoStraightToProcessingUntilTheNextLaunch) {
     launch();
     SettingsViewController* settings = openSettingsTab();
     ASSERT_TRUE(cropSwitch(settings)->isOn());
     flip(cropSwitch(settings));
     EXPECT_FALSE(SettingsController::getCropAfterScan());
     EXPECT_FALSE(cropSwitch(settings)->isOn());
+
+    openTab(ScanTab);
+    wait(0.5);
+    auto* camera = topOfScanTab<ScanCameraViewController>();
+    ASSERT_NE(camera, nullptr);
+    testsupport::tap(camera->overlay()->scanButton());
+    wait(0.5);
+    EXPECT_NE(topOfScanTab<ScanProcessViewController>(), nullptr);
+    for (platform::ViewController* screen : stackOfTab(ScanTab)->viewControllers())
+        EXPECT_EQ(dynamic_cast<ScanCropViewController*>(screen), nullptr);
 
     launch();
     EXPECT_TRUE(SettingsController::getCropAfterScan());
@@ -166,8 +198,10 @@ TEST_F(SettingsInTheApplicationTest,
     EXPECT_EQ(tabs()->selectedIndex(), SettingsTab);
     screenshot("app_start_screen_chooser");
 
+    // The next launch opens the scan tab, which finds the camera and opens it.
     launch();
-    EXPECT_EQ(tabs()->selectedIndex(), 2);
+    EXPECT_EQ(tabs()->selectedIndex(), ScanTab);
+    EXPECT_NE(topOfScanTab<ScanCameraViewController>(), nullptr);
 }
 
 // The settings screens as they look in the running application, for the README.
