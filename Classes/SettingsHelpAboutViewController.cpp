@@ -1,10 +1,10 @@
 #include "SettingsHelpAboutViewController.h"
 
+#include "CellLoader.h"
 #include "ProductContacts.h"
 #include "SettingsAboutTableViewCell.h"
 
 #include "Platform/Application.h"
-#include "Platform/InterfaceLoader.h"
 #include "Platform/View.h"
 
 #include <QUrl>
@@ -38,10 +38,7 @@ int SettingsHelpAboutViewController::numberOfRowsInSection(platform::TableView*,
 platform::TableViewCell*
 SettingsHelpAboutViewController::cellForRowAtIndexPath(platform::TableView* tableView,
                                                        const platform::IndexPath& indexPath) {
-    auto* cell = static_cast<SettingsAboutTableViewCell*>(
-        tableView->dequeueReusableCellWithIdentifier(cellIdentifier));
-    if (!cell)
-        cell = platform::InterfaceLoader::objectOfClass<SettingsAboutTableViewCell>(cellIdentifier);
+    auto* cell = CellLoader::reusableCell<SettingsAboutTableViewCell>(tableView, cellIdentifier);
     const NameValue& item = aboutItems_.at(static_cast<size_t>(indexPath.row));
     cell->setNameValue(item.name(), item.value());
     return cell;

@@ -1,5 +1,6 @@
 #include "SettingsViewController.h"
 
+#include "CellLoader.h"
 #include "SectionHeader.h"
 #include "SettingsHelpAboutViewController.h"
 #include "SettingsHelpTipsTableViewCell.h"
@@ -8,7 +9,6 @@
 #include "SettingsStartPageViewController.h"
 
 #include "Platform/ClassRegistry.h"
-#include "Platform/InterfaceLoader.h"
 #include "Platform/Label.h"
 #include "Platform/NavigationController.h"
 #include "Platform/TableViewCell.h"
@@ -29,9 +29,7 @@ constexpr int CropRow = 0;
 // its class. Either way it shows the stored setting before it is drawn.
 template <class Cell>
 platform::TableViewCell* switchCell(platform::TableView* tableView, const QString& identifier) {
-    auto* cell = static_cast<Cell*>(tableView->dequeueReusableCellWithIdentifier(identifier));
-    if (!cell)
-        cell = platform::InterfaceLoader::objectOfClass<Cell>(identifier);
+    Cell* cell = CellLoader::reusableCell<Cell>(tableView, identifier);
     cell->loadValue();
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     return cell;

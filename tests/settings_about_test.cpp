@@ -4,6 +4,7 @@
 
 #include "Platform/InterfaceLoader.h"
 #include "Platform/Label.h"
+#include "support/ScreenActions.h"
 #include "support/ScreenStack.h"
 
 #include <QDesktopServices>
@@ -67,8 +68,7 @@ TEST_F(SettingsAboutTest, TwoRowsTheVersionAndTheMakerWithoutAccessory) {
 
 TEST_F(SettingsAboutTest, SelectingEitherRowOpensNothingAndKeepsItsSelection) {
     for (int index = 0; index < 2; ++index) {
-        QTest::mouseClick(row(index), Qt::LeftButton, {}, QPoint(60, 22));
-        testsupport::settle();
+        testsupport::tapRow(about->aboutTable(), index);
         EXPECT_EQ(stack->navigation()->viewControllers().size(), 1u);
         ASSERT_TRUE(about->aboutTable()->indexPathForSelectedRow());
         EXPECT_EQ(about->aboutTable()->indexPathForSelectedRow()->row, index);

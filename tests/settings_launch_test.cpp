@@ -26,6 +26,7 @@
 #include "Platform/TableViewCell.h"
 #include "Platform/Window.h"
 #include "support/ScanTestSupport.h"
+#include "support/ScreenActions.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -106,13 +107,7 @@ protected:
         return dynamic_cast<SettingsViewController*>(settingsStack()->viewControllers().front());
     }
 
-    static void tap(platform::TableViewCell* row) {
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(60, 22));
-        testsupport::settle();
-    }
-    static void flip(platform::Switch* control) {
-        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-    }
+    static void flip(platform::Switch* control) { testsupport::tap(control); }
     static platform::Switch* tipsSwitch(SettingsViewController* settings) {
         return dynamic_cast<SettingsHelpTipsTableViewCell*>(
                    settings->helpTable()->cellForRowAtIndexPath({0, 2}))
@@ -123,9 +118,7 @@ protected:
                    settings->scanTable()->cellForRowAtIndexPath({0, 0}))
             ->cropSwitch();
     }
-    void screenshot(const QString& name) {
-        window()->saveScreenshot(testsupport::outputDirectory() + "/" + name + ".png");
-    }
+    void screenshot(const QString& name) { testsupport::saveScreenshot(window(), name); }
 
     QTemporaryDir photos;
     QuorlinAppDelegate* delegate = nullptr;
@@ -181,7 +174,7 @@ TEST_F(SettingsInTheApplicationTest,
        ScanChosenAsStartScreenIsCheckedAtOnceAndOpensAtTheNextLaunch) {
     launch();
     EXPECT_EQ(tabs()->selectedIndex(), 0);
-    tap(openSettingsTab()->startPageTable()->cellForRowAtIndexPath({0, 0}));
+    testsupport::tapRow(openSettingsTab()->startPageTable(), 0);
     auto* chooser =
         dynamic_cast<SettingsStartPageViewController*>(settingsStack()->visibleViewController());
     ASSERT_NE(chooser, nullptr);
@@ -189,7 +182,7 @@ TEST_F(SettingsInTheApplicationTest,
     EXPECT_EQ(rows->cellForRowAtIndexPath({0, 0})->accessoryType(),
               platform::TableViewCellAccessoryType::Checkmark);
 
-    tap(rows->cellForRowAtIndexPath({0, 2}));
+    testsupport::tapRow(rows, 2);
     EXPECT_EQ(rows->cellForRowAtIndexPath({0, 2})->accessoryType(),
               platform::TableViewCellAccessoryType::Checkmark);
     EXPECT_EQ(rows->cellForRowAtIndexPath({0, 0})->accessoryType(),
@@ -210,13 +203,11 @@ TEST_F(SettingsInTheApplicationTest, SettingsScreensAsTheUserSeesThem) {
     SettingsViewController* settings = openSettingsTab();
     screenshot("app_settings_tab");
 
-    tap(settings->helpTable()->cellForRowAtIndexPath({0, 0}));
+    testsupport::tapRow(settings->helpTable(), 0);
     screenshot("app_about");
-    platform::BarButton* back = settingsStack()->navigationBar()->backButton();
-    QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
-    testsupport::settle();
+    testsupport::tapBack(settingsStack());
 
-    tap(settings->helpTable()->cellForRowAtIndexPath({0, 1}));
+    testsupport::tapRow(settings->helpTable(), 1);
     auto* help =
         dynamic_cast<SettingsHelpViewController*>(settingsStack()->visibleViewController());
     ASSERT_NE(help, nullptr);

@@ -3,6 +3,7 @@
 
 #include "Platform/Label.h"
 #include "Platform/TableViewCell.h"
+#include "support/ScreenActions.h"
 #include "support/ScreenStack.h"
 
 #include <QTest>
@@ -32,10 +33,7 @@ protected:
         }
         return rows;
     }
-    void tap(int index) {
-        QTest::mouseClick(row(index), Qt::LeftButton, {}, QPoint(60, 22));
-        testsupport::settle();
-    }
+    void tap(int index) { testsupport::tapRow(chooser->tableView(), index); }
 
     std::unique_ptr<testsupport::ScreenStack> stack;
     SettingsStartPageViewController* chooser = nullptr;

@@ -13,6 +13,7 @@
 #include "Platform/NavigationController.h"
 #include "Platform/Switch.h"
 #include "Platform/TableViewCell.h"
+#include "support/ScreenActions.h"
 #include "support/ScreenStack.h"
 
 #include <QTest>
@@ -39,12 +40,13 @@ protected:
     platform::TableViewCell* cell(platform::TableView* table, int row) const {
         return table->cellForRowAtIndexPath({0, row});
     }
-    void tap(platform::TableViewCell* row) {
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(60, 22));
-        testsupport::settle();
-    }
     void tapSwitch(platform::Switch* control) {
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+    }
+    // A tap beside the switch, on the row's caption.
+    void tapBesideSwitch(platform::TableViewCell* row) {
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(60, 22));
+        testsupport::settle();
     }
     SettingsScanCropTableViewCell* cropCell() const {
         return dynamic_cast<SettingsScanCropTableViewCell*>(cell(settings->scanTable(), 0));
@@ -72,10 +74,9 @@ TEST_F(SettingsTabTest, ThreeTablesEachUnderItsHeaderWithExactlyTheirRows) {
     };
     for (const Expected& expected : tables) {
         SCOPED_TRACE(expected.header.toStdString());
-        ASSERT_NE(expected.table->headerView(), nullptr);
+        EXPECT_EQ(testsupport::sectionHeaderTitle(expected.table), expected.header);
         auto* title = expected.table->headerView()->findChild<platform::Label*>();
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->text(), expected.header);
         EXPECT_EQ(title->frame(), platform::Rect(10, 10, 300, 25));
         EXPECT_EQ(title->textColor(), SectionHeader::accentColor());
         ASSERT_EQ(expected.table->numberOfRows(), expected.plainRows.size());
@@ -142,7 +143,7 @@ TEST_F(SettingsTabTest, EveryFlipOfASwitchIsStoredAtOnce) {
 TEST_F(SettingsTabTest, TappingASwitchRowBesideItsSwitchOpensNothingAndChangesNothing) {
     for (platform::TableViewCell* row : {static_cast<platform::TableViewCell*>(cropCell()),
                                          static_cast<platform::TableViewCell*>(tipsCell())}) {
-        tap(row);
+        tapBesideSwitch(row);
         EXPECT_EQ(navigation->viewControllers().size(), 1u);
     }
     EXPECT_TRUE(SettingsController::getCropAfterScan());
@@ -152,7 +153,7 @@ TEST_F(SettingsTabTest, TappingASwitchRowBesideItsSwitchOpensNothingAndChangesNo
     EXPECT_EQ(cropCell()->selectionStyle(), TableViewCellSelectionStyle::None);
 
     // The next time the settings screen shows, the selection is gone.
-    tap(cell(settings->startPageTable(), 0));
+    testsupport::tapRow(settings->startPageTable(), 0);
     stack->tapBack();
     EXPECT_FALSE(settings->scanTable()->indexPathForSelectedRow());
     EXPECT_FALSE(settings->helpTable()->indexPathForSelectedRow());
@@ -181,7 +182,7 @@ TEST_F(SettingsTabTest, EachRowOpensItsScreenAndComingBackDeselectsThatRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
-        tap(cell(c.table, c.row));
+        testsupport::tapRow(c.table, c.row);
         platform::ViewController* shown = navigation->visibleViewController();
         ASSERT_EQ(navigation->viewControllers().size(), 2u);
         EXPECT_TRUE(c.isExpectedScreen(shown));
