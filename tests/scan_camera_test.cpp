@@ -262,9 +262,7 @@ TEST_F(ScanCameraTest, WithNoPhotoNamedTheCameraOpensOnAPhotoChooser) {
     EXPECT_TRUE(picker->failureReason().isEmpty());
     EXPECT_TRUE(picker->preview()->message().isEmpty());
 
-    app.tapScan();
-    app.wait(0.5);
-    auto* crop = app.topAs<ScanCropViewController>();
+    auto* crop = app.scanToCrop();
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(crop->rawImage().pixels().size(), QSize(1600, 1200));
 }

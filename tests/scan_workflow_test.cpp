@@ -121,9 +121,7 @@ TEST_F(ScanWorkflowTest, WithCropOnTheSelectedAreaEndsInTheAdditivesItPrints) {
         ScanCameraViewController* camera = app.openCamera();
         ASSERT_NE(camera, nullptr);
         app.screenshot("scan-camera-label");
-        app.tapScan();
-        app.wait(0.5);
-        auto* crop = app.topAs<ScanCropViewController>();
+        auto* crop = app.scanToCrop();
         ASSERT_NE(crop, nullptr);
         ScanCameraCropView* clip = crop->clipView();
         const double r = clip->scaleRatio();
@@ -248,9 +246,7 @@ TEST_F(ScanWorkflowTest, ATinyPhotoKeepsASelectionInsideItAndFindsNothing) {
     ASSERT_TRUE(tiny.save(QDir(folder.path()).filePath("tiny.png")));
     ScanApplication app({"--camera", folder.path()});
     app.openCamera();
-    app.tapScan();
-    app.wait(0.5);
-    auto* crop = app.topAs<ScanCropViewController>();
+    auto* crop = app.scanToCrop();
     ASSERT_NE(crop, nullptr);
     ScanCameraCropView* clip = crop->clipView();
     // The corner dragged out and back: the selection keeps to the thin photo.
@@ -289,9 +285,7 @@ TEST_F(ScanWorkflowTest, OnlyTheSelectedAreaIsRead) {
     ASSERT_TRUE(photo.save(QDir(folder.path()).filePath("two-lists.png")));
     ScanApplication app({"--camera", folder.path()});
     app.openCamera();
-    app.tapScan();
-    app.wait(0.5);
-    auto* crop = app.topAs<ScanCropViewController>();
+    auto* crop = app.scanToCrop();
     ASSERT_NE(crop, nullptr);
     ScanCameraCropView* clip = crop->clipView();
     const Rect handle = clip->zoomRect();

@@ -3,6 +3,7 @@
 #include "QuorlinAppDelegate.h"
 #include "ScanCameraOverlayView.h"
 #include "ScanCameraViewController.h"
+#include "ScanCropViewController.h"
 #include "SettingsController.h"
 #include "support/TestSupport.h"
 
@@ -70,6 +71,12 @@ ScanCameraViewController* ScanApplication::openCamera() {
 void ScanApplication::tapScan() {
     tap(camera()->overlay()->scanButton());
     settle();
+}
+
+ScanCropViewController* ScanApplication::scanToCrop() {
+    tapScan();
+    wait(0.5);
+    return topAs<ScanCropViewController>();
 }
 
 void ScanApplication::screenshot(const QString& name) {

@@ -6,6 +6,7 @@
 
 class QuorlinAppDelegate;
 class ScanCameraViewController;
+class ScanCropViewController;
 namespace platform {
 class NavigationController;
 class View;
@@ -37,6 +38,8 @@ public:
     // Taps the overlay's Scan; the camera delivers its photo at once, and the photo goes on
     // half a second later.
     void tapScan();
+    // Taps Scan and lets the half second pass: the crop screen, when cropping is on.
+    ScanCropViewController* scanToCrop();
     void screenshot(const QString& name);
 
 private:
