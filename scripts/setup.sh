@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 preset="${1:-default}"
 
 packages=(cmake g++ make pkg-config clang-format
-          qt6-base-dev qt6-tools-dev libqt6svg6-dev
+          qt6-base-dev qt6-tools-dev libqt6opengl6-dev
           libtesseract-dev libleptonica-dev tesseract-ocr-eng
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation)
