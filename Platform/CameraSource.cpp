@@ -1,5 +1,7 @@
 #include "Platform/CameraSource.h"
 
+#include "Platform/PhotoFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,16 +15,6 @@ namespace {
 std::optional<CameraSource>& sharedSource() {
     static std::optional<CameraSource> source;
     return source;
-}
-
-// The photo's size when it is more than Qt will read into memory.
-std::optional<QSize> tooLargeToRead(const QString& file) {
-    const QSize size = QImageReader(file).size();
-    const qint64 limit = static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (limit <= 0 || !size.isValid() ||
-        static_cast<qint64>(size.width()) * size.height() * 4 <= limit)
-        return std::nullopt;
-    return size;
 }
 
 QStringList photoNameFilters() {
@@ -93,13 +85,8 @@ Image CameraSource::nextPhoto(QString* error) const {
     Image photo;
     if (kind_ == Kind::Named) {
         const QString file = nextPhotoPath(&reason);
-        if (const std::optional<QSize> size = file.isEmpty() ? std::nullopt : tooLargeToRead(file))
-            reason = QStringLiteral("\"%1\" is too large a photo to read (%2 × %3 pixels).")
-                         .arg(file)
-                         .arg(size->width())
-                         .arg(size->height());
-        else if (!file.isEmpty())
-            photo = Image::fromFile(file, &reason);
+        if (!file.isEmpty())
+            photo = PhotoFile::read(file, &reason);
     } else {
         reason = kind_ == Kind::None ? QStringLiteral("This device has no camera.")
                                      : QStringLiteral("No photo has been chosen.");

@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// A picture as the camera delivers it: the stored pixels exactly as encoded, plus the
-// orientation tag (from EXIF) that says how to turn them to show them upright.
+// A picture: its stored pixels, plus the orientation tag that says how to turn them to show
+// them upright. The camera delivers its photos upright (PhotoFile); a file read with
+// fromFile keeps its stored pixels and its EXIF orientation as the tag.
 class Image {
 public:
     // The tag values follow the camera's convention.

@@ -1,10 +1,11 @@
 #include "Platform/CameraSource.h"
+#include "support/CameraPhotoFiles.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,11 +82,19 @@ TEST_F(CameraSourceFolder, WithoutAPhotoToTakeTheReasonIsClear) {
     text.write("this is no picture");
     text.close();
     QTemporaryDir empty;
-    // Far more pixels than the photo reader takes into memory (a small file all the same).
+    // More pixels than any camera takes (a small file all the same).
     QImage huge(20000, 16000, QImage::Format_Mono);
     huge.fill(1);
     const QString hugePath = QDir(folder.path()).filePath("huge.png");
     ASSERT_TRUE(huge.save(hugePath));
+    // Headers that claim what is refused before any decoding: 900 megapixels in a JPEG, and
+    // 48 megapixels in a format that Qt can only read whole (too much to hold at once).
+    const QString absurdPath = QDir(folder.path()).filePath("absurd.jpg");
+    ASSERT_TRUE(testsupport::writeFile(absurdPath,
+                                       testsupport::pictureClaimingSize("jpg", {30000, 30000})));
+    const QString wholePath = QDir(folder.path()).filePath("whole.bmp");
+    ASSERT_TRUE(
+        testsupport::writeFile(wholePath, testsupport::pictureClaimingSize("bmp", {8000, 6000})));
 
     struct Case {
         CameraSource source;
@@ -96,6 +105,8 @@ TEST_F(CameraSourceFolder, WithoutAPhotoToTakeTheReasonIsClear) {
         {CameraSource::named(folder.path() + "/missing.jpg"), "There is no photo at"},
         {CameraSource::named(empty.path()), "holds no photos"},
         {CameraSource::named(hugePath), "is too large a photo to read (20000 × 16000 pixels)."},
+        {CameraSource::named(absurdPath), "is too large a photo to read (30000 × 30000 pixels)."},
+        {CameraSource::named(wholePath), "is too large a photo to read (8000 × 6000 pixels)."},
         {CameraSource::chooser(), "No photo has been chosen."},
         {CameraSource::none(), "This device has no camera."},
     };
@@ -106,37 +117,44 @@ TEST_F(CameraSourceFolder, WithoutAPhotoToTakeTheReasonIsClear) {
     }
 }
 
-// A JPEG of `picture` carrying an EXIF orientation tag (1 upright … 6 turn clockwise).
-QByteArray jpegWithOrientation(const QImage& picture, quint8 tag) {
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 95);
-    const QByteArray exif = QByteArray("\xFF\xE1\x00\x22"
-                                       "Exif\x00\x00"
-                                       "MM\x00\x2A\x00\x00\x00\x08"
-                                       "\x00\x01"
-                                       "\x01\x12\x00\x03\x00\x00\x00\x01\x00",
-                                       29) +
-                            QByteArray(1, static_cast<char>(tag)) +
-                            QByteArray("\x00\x00\x00\x00\x00\x00", 6);
-    return jpeg.left(2) + exif + jpeg.mid(2);
-}
+// Phone photos of 48 megapixels: far more than Qt takes into memory at once, yet delivered
+// at a camera's resolution, turned as they are meant to be seen.
+TEST_F(CameraSourceFolder, ALargePhotoIsDeliveredAtACamerasResolution) {
+    struct Case {
+        QSize upright;
+        int tag;
+        QSize delivered;
+    };
+    const std::vector<Case> cases = {
+        {{8000, 6000}, 1, {4000, 3000}},
+        // Held upright: stored 8000 wide, shown 6000 wide.
+        {{6000, 8000}, 6, {3000, 4000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        // Mostly flat, quick to write: light paper with a dark mark near the top left.
+        QImage upright(c.upright, QImage::Format_Grayscale8);
+        upright.fill(220);
+        const QRect mark(c.upright.width() / 10, c.upright.height() / 10, c.upright.width() / 5,
+                         c.upright.height() / 5);
+        QPainter(&upright).fillRect(mark, Qt::black);
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("large.jpg"));
+        ASSERT_TRUE(
+            testsupport::writeFile(path, testsupport::jpegUnderOrientation(upright, c.tag)));
+        upright = QImage();
 
-TEST_F(CameraSourceFolder, APhotoKeepsItsStoredPixelsAndItsOrientationTag) {
-    QImage stored(40, 20, QImage::Format_RGB32);
-    stored.fill(Qt::white);
-    const QString path = QDir(folder.path()).filePath("turned.jpg");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(jpegWithOrientation(stored, 6));
-    file.close();
-
-    QString error;
-    const platform::Image photo = CameraSource::named(path).nextPhoto(&error);
-    ASSERT_FALSE(photo.isNull()) << error.toStdString();
-    EXPECT_EQ(photo.pixels().size(), QSize(40, 20));
-    EXPECT_EQ(photo.orientation(), platform::Image::Orientation::Right);
+        QString error;
+        const platform::Image photo = CameraSource::named(path).nextPhoto(&error);
+        ASSERT_FALSE(photo.isNull()) << error.toStdString();
+        EXPECT_EQ(photo.pixels().size(), c.delivered);
+        EXPECT_EQ(photo.orientation(), platform::Image::Orientation::Up);
+        const double scale = double(c.delivered.width()) / c.upright.width();
+        const QPoint markCentre = (QPointF(mark.center()) * scale).toPoint();
+        const QPoint across(c.delivered.width() - markCentre.x(),
+                            c.delivered.height() - markCentre.y());
+        EXPECT_LT(qGray(photo.pixels().pixel(markCentre)), 40);
+        EXPECT_GT(qGray(photo.pixels().pixel(across)), 200);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "SettingsController.h"
 #include "StandardErrorCapture.h"
 #include "labels/LabelFixtureSet.h"
+#include "support/CameraPhotoFiles.h"
 #include "support/ScanTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -203,6 +204,45 @@ TEST_F(ScanWorkflowTest, WithCropOnTheSelectedAreaEndsInTheAdditivesItPrints) {
     EXPECT_TRUE(written.contains("Camera dealloc"));
     EXPECT_TRUE(written.contains("Crop dealloc"));
     EXPECT_TRUE(written.contains("Process dealloc"));
+}
+
+// A photo file is not a sensor: stored under any of the eight EXIF orientations, a label
+// reaches the crop screen as it is meant to be seen and reads as printed.
+TEST_F(ScanWorkflowTest, ALabelStoredUnderEachOrientationTagIsShownAndReadUpright) {
+    QString error;
+    const labels::LabelFixture label =
+        labels::LabelFixtureSet::make(catalogue, labels::LabelSetOptions{}, 72, 1, false, &error);
+    ASSERT_FALSE(label.picture.isNull()) << error.toStdString();
+    const QRect print = printedArea(label.picture);
+    // The whole-photo selection leaves out the last 100 columns; the print lies before them.
+    ASSERT_LT(print.right(), label.picture.width() - 100);
+
+    for (int tag = 1; tag <= 8; ++tag) {
+        SCOPED_TRACE("EXIF orientation " + std::to_string(tag));
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("label-%1.jpg").arg(tag));
+        ASSERT_TRUE(
+            testsupport::writeFile(path, testsupport::jpegUnderOrientation(label.picture, tag)));
+        ScanApplication app({"--camera", path});
+        app.openCamera();
+        auto* crop = app.scanToCrop();
+        ASSERT_NE(crop, nullptr);
+        const QImage shown = crop->rawImage().pixels();
+        EXPECT_EQ(shown.size(), label.picture.size());
+        const QRect seen = printedArea(shown);
+        EXPECT_LE((seen.topLeft() - print.topLeft()).manhattanLength(), 8);
+        EXPECT_LE((seen.bottomRight() - print.bottomRight()).manhattanLength(), 8);
+
+        ScanCameraCropView* clip = crop->clipView();
+        QTest::mouseDClick(clip, Qt::LeftButton, {}, QPoint(160, 150));
+        QTest::mouseRelease(clip, Qt::LeftButton, {}, QPoint(160, 150));
+        testsupport::tap(crop->doneButton());
+        app.wait(0);
+        auto* process = app.topAs<ScanProcessViewController>();
+        ASSERT_NE(process, nullptr);
+        EXPECT_EQ(listedNumbers(process), printedAdditives(label));
+        if (tag == 6)
+            app.screenshot("scan-results-phone-photo");
+    }
 }
 
 TEST_F(ScanWorkflowTest, WithCropOffTheWholePhotoGoesStraightToProcessing) {
