@@ -32,10 +32,11 @@ public:
     const QString& path() const { return path_; }
 
     // The photo the next picture takes, without taking it: the named file, or the folder's
-    // photo at its turn. Null, with the reason in `error`, when there is none to take.
+    // photo at its turn, as a camera delivers it (PhotoFile). Null, with the reason in
+    // `error`, when there is none to take.
     Image nextPhoto(QString* error) const;
-    // The picture was taken: a folder moves on to its next photo (after the last, back
-    // to the first).
+    // The picture was taken, or its photo could not be read: a folder moves on to its next
+    // photo (after the last, back to the first).
     void advance() { ++taken_; }
 
 private:

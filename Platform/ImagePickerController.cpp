@@ -40,12 +40,16 @@ void ImagePickerController::loadView() {
     viewDidLoad();
 }
 
-void ImagePickerController::loadNextPhoto(const CameraSource& source) {
+void ImagePickerController::loadNextPhoto(CameraSource& source) {
     photo_ = source.nextPhoto(&failure_);
-    if (photo_.isNull())
+    if (photo_.isNull()) {
         preview_->showMessage(failure_);
-    else
+        // The reason is on show now; the next opening of the camera moves on to a folder's
+        // next photo instead of sticking on this one.
+        source.advance();
+    } else {
         preview_->showPhoto(photo_);
+    }
 }
 
 void ImagePickerController::viewDidAppear(bool animated) {
@@ -66,8 +70,10 @@ void ImagePickerController::openPhotoChooser() {
         QStringLiteral("Photos (%1)").arg(patterns.join(QLatin1Char(' '))));
     chooser_->setFileMode(QFileDialog::ExistingFile);
     chooser_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser_, &QFileDialog::fileSelected, this,
-            [this](const QString& file) { loadNextPhoto(CameraSource::named(file)); });
+    connect(chooser_, &QFileDialog::fileSelected, this, [this](const QString& file) {
+        CameraSource chosen = CameraSource::named(file);
+        loadNextPhoto(chosen);
+    });
     connect(chooser_, &QFileDialog::rejected, this, [this] {
         if (delegate_)
             delegate_->imagePickerControllerDidCancel(this);

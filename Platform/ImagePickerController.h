@@ -75,7 +75,7 @@ protected:
     void loadView() override;
 
 private:
-    void loadNextPhoto(const CameraSource& source);
+    void loadNextPhoto(CameraSource& source);
     void openPhotoChooser();
     void deliverPicture();
 

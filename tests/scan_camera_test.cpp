@@ -216,6 +216,36 @@ TEST_F(ScanCameraTest, AnUnreadablePictureSaysWhyAndTakesNothing) {
     EXPECT_EQ(app.top(), camera);
 }
 
+TEST_F(ScanCameraTest, AFolderSaysOnceWhyAPhotoCannotBeReadAndMovesOnToTheNext) {
+    QTemporaryDir photos;
+    QFile notes(QDir(photos.path()).filePath("a-notes.jpg"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("ingredients: sugar, E330");
+    notes.close();
+    ASSERT_TRUE(testsupport::numberedPhoto({1600, 1200}).save(photos.filePath("b-label.png")));
+
+    ScanApplication app({"--camera", photos.path()});
+    ScanCameraViewController* camera = app.openCamera();
+    platform::ImagePickerController* picker = camera->imagePicker();
+    const QString reason = picker->failureReason();
+    EXPECT_TRUE(reason.contains("a-notes.jpg")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("could not be read as a picture")) << reason.toStdString();
+    EXPECT_EQ(picker->preview()->message(), reason);
+    app.tapScan();
+    auto* message = camera->messageView()->findChild<platform::Label*>("messageLabel");
+    EXPECT_EQ(message->text(), reason);
+
+    // The camera opened again has the folder's next photo to take.
+    testsupport::tap(camera->messageView()->findChild<platform::Button*>("openCameraButton"));
+    testsupport::settle();
+    ASSERT_NE(camera->imagePicker(), nullptr);
+    EXPECT_TRUE(camera->imagePicker()->failureReason().isEmpty());
+    EXPECT_TRUE(camera->imagePicker()->preview()->message().isEmpty());
+    auto* crop = app.scanToCrop();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->rawImage().pixels().size(), QSize(1600, 1200));
+}
+
 TEST_F(ScanCameraTest, WithoutACameraTheNoCameraScreenShowsAtOnceWithoutBars) {
     ScanApplication app({"--no-camera"});
     auto* noCamera = app.topAs<ScanCameraNotAvailableController>();
