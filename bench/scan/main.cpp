@@ -1,7 +1,8 @@
 // The scan benchmark: reads photos (or the rendered label set) with the recognition run
 // and prints one JSON line per photo and a summary line. See bench/README.md.
+#include "ImageHelper.h"
 #include "OcrController.h"
-#include "Platform/Image.h"
+#include "Platform/PhotoFile.h"
 #include "common/BenchEnvironment.h"
 #include "labels/LabelFixtureSet.h"
 #include "scan/ScanOptions.h"
@@ -18,7 +19,10 @@ void print(const QJsonObject& json) {
     std::fflush(stdout);
 }
 
-ScanRecord read(const platform::Image& photo, const QString& name, const ScanOptions& options) {
+// Reads `delivered` (a photo as the camera delivers it) as the application does: the camera
+// screen first redraws every photo from its stored pixels.
+ScanRecord read(const platform::Image& delivered, const QString& name, const ScanOptions& options) {
+    const platform::Image photo = ImageHelper::rotateImage(delivered, 0);
     ScanRecord record;
     record.name = name;
     record.size = photo.pixels().size();
@@ -60,7 +64,7 @@ bool readFiles(const ScanOptions& options, ScanSummary& summary) {
     bool allRead = true;
     for (const QString& path : options.photos) {
         QString error;
-        const platform::Image photo = platform::Image::fromFile(path, &error);
+        const platform::Image photo = platform::PhotoFile::read(path, &error);
         if (photo.isNull()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             allRead = false;
