@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -117,8 +118,20 @@ TEST_F(CameraSourceFolder, WithoutAPhotoToTakeTheReasonIsClear) {
     }
 }
 
-// Phone photos of 48 megapixels: far more than Qt takes into memory at once, yet delivered
-// at a camera's resolution, turned as they are meant to be seen.
+// Qt's limit on what one picture read may take, for one test.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int megabytes) { QImageReader::setAllocationLimit(megabytes); }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(saved_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int saved_ = QImageReader::allocationLimit();
+};
+
+// Phone photos of 48 megapixels, delivered at a camera's resolution and turned as they are
+// meant to be seen, without the full picture ever being held.
 TEST_F(CameraSourceFolder, ALargePhotoIsDeliveredAtACamerasResolution) {
     struct Case {
         QSize upright;
@@ -143,6 +156,9 @@ TEST_F(CameraSourceFolder, ALargePhotoIsDeliveredAtACamerasResolution) {
             testsupport::writeFile(path, testsupport::jpegUnderOrientation(upright, c.tag)));
         upright = QImage();
 
+        // Qt counts four bytes a pixel: the full picture would take 192 MB, more than it may
+        // allocate here, the delivered one 48 MB.
+        const AllocationLimit limit(64);
         QString error;
         const platform::Image photo = CameraSource::named(path).nextPhoto(&error);
         ASSERT_FALSE(photo.isNull()) << error.toStdString();
