@@ -15,8 +15,8 @@ BenchEnvironment::BenchEnvironment(int& argc, char** argv)
     qputenv("XDG_CACHE_HOME", home + "/cache");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = std::make_unique<QGuiApplication>(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quorlin"));
+    application_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorlin"));
 
     const QString catalogue = SettingsController::getDbName();
     platform::FileManager::copyItemAtPath(

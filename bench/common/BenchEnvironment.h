@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
 // What every benchmark process needs: a documents folder of its own (a fresh temporary
 // folder, so no run touches the user's files or sees another run's) holding the built
-// catalogue, and an offscreen GUI application for drawing text.
+// catalogue, and an offscreen application for drawing text and launching the screens.
 class BenchEnvironment {
 public:
     BenchEnvironment(int& argc, char** argv);
@@ -20,6 +20,6 @@ public:
 
 private:
     QTemporaryDir home_;
-    std::unique_ptr<QGuiApplication> application_;
+    std::unique_ptr<QApplication> application_;
     QString error_;
 };
