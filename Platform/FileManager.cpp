@@ -1,5 +1,7 @@
 #include "Platform/FileManager.h"
 
+#include "Platform/ReplacingCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,27 @@ bool copyFolder(const QString& source, const QString& destination, QString* erro
     return true;
 }
 
+bool sameFileContents(const QString& path1, const QString& path2) {
+    QFile one(path1);
+    QFile two(path2);
+    if (one.size() != two.size() || !one.open(QIODevice::ReadOnly) ||
+        !two.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlockSize = 256 * 1024;
+    for (;;) {
+        const QByteArray block = one.read(kBlockSize);
+        if (block != two.read(kBlockSize))
+            return false;
+        if (block.isEmpty())
+            return one.error() == QFileDevice::NoError && two.error() == QFileDevice::NoError;
+    }
+}
+
+QStringList itemNames(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 } // namespace
 
 bool FileManager::fileExistsAtPath(const QString& path) {
@@ -57,6 +80,32 @@ bool FileManager::copyItemAtPath(const QString& source, const QString& destinati
         return true;
     QDir(destination).removeRecursively();
     return false;
+}
+
+bool FileManager::replaceItemAtPathWithCopy(const QString& destination, const QString& source,
+                                            QString* error) {
+    return ReplacingCopy::copy(source, destination, error);
+}
+
+bool FileManager::contentsEqualAtPath(const QString& path1, const QString& path2) {
+    const QFileInfo one(path1);
+    const QFileInfo two(path2);
+    if (!one.exists() || !two.exists() || one.isDir() != two.isDir())
+        return false;
+    if (!one.isDir())
+        return sameFileContents(path1, path2);
+    const QStringList names = itemNames(path1);
+    if (names != itemNames(path2))
+        return false;
+    for (const QString& name : names) {
+        if (!contentsEqualAtPath(QDir(path1).filePath(name), QDir(path2).filePath(name)))
+            return false;
+    }
+    return true;
+}
+
+void FileManager::setStepObserver(std::function<void()> observer) {
+    ReplacingCopy::setStepObserver(std::move(observer));
 }
 
 } // namespace platform

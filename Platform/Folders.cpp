@@ -6,12 +6,25 @@
 
 namespace platform {
 
+namespace {
+QString& chosenDocumentsDirectory() {
+    static QString path;
+    return path;
+}
+} // namespace
+
 QString Folders::documentsDirectory() {
     if (QCoreApplication::applicationName().isEmpty())
         QCoreApplication::setApplicationName(QStringLiteral("Quorlin"));
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = chosenDocumentsDirectory().isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : chosenDocumentsDirectory();
     QDir().mkpath(path);
     return path;
+}
+
+void Folders::setDocumentsDirectory(const QString& path) {
+    chosenDocumentsDirectory() = path.isEmpty() ? QString() : QDir(path).absolutePath();
 }
 
 QString Folders::resourceDirectory() {

@@ -10,6 +10,9 @@ class Folders {
 public:
     // The application's data folder, created when missing. Never the user's own Documents.
     static QString documentsDirectory();
+    // For tools that run the application's classes in a data folder of their choosing (the
+    // scan benchmark's --documents); the application itself never calls it.
+    static void setDocumentsDirectory(const QString& path);
 
     // Resources/ beside the executable in the build tree, <prefix>/share/quorlin once installed.
     static QString resourceDirectory();

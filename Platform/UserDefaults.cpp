@@ -35,6 +35,10 @@ int UserDefaults::integerForKey(const QString& key) const {
     return store().value(key, 0).toInt();
 }
 
+bool UserDefaults::hasValueForKey(const QString& key) const {
+    return store().contains(key);
+}
+
 bool UserDefaults::synchronize() {
     store().sync();
     return store().status() == QSettings::NoError;

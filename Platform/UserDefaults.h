@@ -14,6 +14,8 @@ public:
     bool boolForKey(const QString& key) const;
     void setInteger(int value, const QString& key);
     int integerForKey(const QString& key) const;
+    // Whether the key was ever written.
+    bool hasValueForKey(const QString& key) const;
 
     // Saves to disk; returns whether the store could be written.
     bool synchronize();
