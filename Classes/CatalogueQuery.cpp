@@ -29,7 +29,7 @@ void bind(sqlite3_stmt* statement, int index, const QVariant& value) {
 
 } // namespace
 
-void run(sqlite3*& database, const QString& sql, const Bindings& bindings, const Caller& caller,
+bool run(sqlite3*& database, const QString& sql, const Bindings& bindings, const Caller& caller,
          const std::function<void(sqlite3_stmt*)>& readRow) {
     // Read-only: a missing catalogue is a failure to open, not a new empty database.
     const QByteArray path = databasePath().toUtf8();
@@ -44,18 +44,21 @@ void run(sqlite3*& database, const QString& sql, const Bindings& bindings, const
 
     sqlite3_stmt* statement = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(database, utf8.constData(), -1, &statement, nullptr) != SQLITE_OK) {
-        platform::Log::write(QStringLiteral("error"));
-    } else {
+    bool completed = false;
+    if (sqlite3_prepare_v2(database, utf8.constData(), -1, &statement, nullptr) == SQLITE_OK) {
         for (int i = 0; i < static_cast<int>(bindings.size()); ++i)
             bind(statement, i + 1, bindings[static_cast<size_t>(i)]);
-        // A step that ends in an error keeps the rows read before it.
-        while (sqlite3_step(statement) == SQLITE_ROW)
+        int status = SQLITE_ROW;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW)
             readRow(statement);
+        completed = status == SQLITE_DONE;
     }
+    if (!completed)
+        platform::Log::write(QStringLiteral("error"));
     sqlite3_finalize(statement);
     sqlite3_close(database);
     database = nullptr;
+    return completed;
 }
 
 } // namespace CatalogueQuery

@@ -25,16 +25,20 @@ struct Caller {
 };
 
 // Runs the statement and hands each row to `readRow`. A catalogue that cannot be opened
-// is a fatal error; a statement that cannot be prepared logs "error" and reads nothing.
-void run(sqlite3*& database, const QString& sql, const Bindings& bindings, const Caller& caller,
+// is a fatal error. A statement that cannot be prepared, or that fails after some rows,
+// logs "error" and returns false.
+bool run(sqlite3*& database, const QString& sql, const Bindings& bindings, const Caller& caller,
          const std::function<void(sqlite3_stmt*)>& readRow);
 
+// The records of every row; none when the query failed, even part-way: the rows read before
+// a failure are not the whole answer.
 template <typename Record>
 std::vector<Record> load(sqlite3*& database, const QString& sql, const Bindings& bindings,
                          const Caller& caller, Record (*makeRecord)(sqlite3_stmt*)) {
     std::vector<Record> records;
-    run(database, sql, bindings, caller,
-        [&](sqlite3_stmt* statement) { records.push_back(makeRecord(statement)); });
+    if (!run(database, sql, bindings, caller,
+             [&](sqlite3_stmt* statement) { records.push_back(makeRecord(statement)); }))
+        records.clear();
     return records;
 }
 

@@ -1,18 +1,15 @@
 #include "QuorlinAppDelegate.h"
 
+#include "CatalogueCopy.h"
 #include "Platform/Application.h"
 #include "Platform/ClassRegistry.h"
 #include "Platform/FatalError.h"
-#include "Platform/FileManager.h"
-#include "Platform/Folders.h"
 #include "Platform/StatusBar.h"
 #include "Platform/TabBarController.h"
 #include "Platform/View.h"
 #include "Platform/Window.h"
 #include "SettingsController.h"
 #include "StartupViewController.h"
-
-#include <QDir>
 
 PLATFORM_REGISTER_CLASS(QuorlinAppDelegate)
 
@@ -21,25 +18,26 @@ QuorlinAppDelegate::QuorlinAppDelegate() {
     outlet("tabBarController", tabBarController_);
 }
 
+// Only the settings that were never stored: a first launch ended between the catalogue
+// copy and these writes gets them at the next launch, and what the user chose stays.
 void QuorlinAppDelegate::setFirstUseDefaults() {
-    SettingsController::setStartupViewIndex(0);
-    SettingsController::setCropAfterScan(true);
-    SettingsController::setTipsOn(true);
+    using Setting = SettingsController::Setting;
+    if (!SettingsController::isStored(Setting::StartupViewIndex))
+        SettingsController::setStartupViewIndex(0);
+    if (!SettingsController::isStored(Setting::CropAfterScan))
+        SettingsController::setCropAfterScan(true);
+    if (!SettingsController::isStored(Setting::TipsOn))
+        SettingsController::setTipsOn(true);
 }
 
+// The copy is checked at every launch and replaced from the package when it is missing,
+// damaged or older than the package's.
 void QuorlinAppDelegate::createEditableCopyOfDatabaseIfNeeded() {
-    const QString name = SettingsController::getDbName();
-    const QString target = QDir(platform::Folders::documentsDirectory()).filePath(name);
-    // Whatever is there already is taken to be the catalogue.
-    if (platform::FileManager::fileExistsAtPath(target))
-        return;
-    const QString source = platform::Folders::pathForResource(name);
-    QString error;
-    if (!platform::FileManager::copyItemAtPath(source, target, &error)) {
+    if (const auto failure = CatalogueCopy::ready()) {
         platform::FatalError::assertionFailure(
             "createEditableCopyOfDatabaseIfNeeded", __FILE__, __LINE__,
-            QStringLiteral("Failed to create writable database file with message '%1'.")
-                .arg(error));
+            QStringLiteral("Failed to create writable database file with message '%1'. %2")
+                .arg(failure->description, failure->remedy));
     }
     setFirstUseDefaults();
 }

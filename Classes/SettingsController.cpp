@@ -42,3 +42,15 @@ int SettingsController::getStartupViewIndex() {
 QString SettingsController::getDbName() {
     return QStringLiteral("core_eng.sqlite");
 }
+
+bool SettingsController::isStored(Setting setting) {
+    switch (setting) {
+    case Setting::TipsOn:
+        return store().hasValueForKey(kTipsOn);
+    case Setting::CropAfterScan:
+        return store().hasValueForKey(kCropAfterScan);
+    case Setting::StartupViewIndex:
+        return store().hasValueForKey(kStartupViewIndex);
+    }
+    return false;
+}

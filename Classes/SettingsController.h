@@ -6,6 +6,8 @@
 // Every read and write goes to the store; every write is saved at once.
 class SettingsController {
 public:
+    enum class Setting { TipsOn, CropAfterScan, StartupViewIndex };
+
     static void setTipsOn(bool on);
     static bool getTipsOn();
     static void setCropAfterScan(bool on);
@@ -13,4 +15,7 @@ public:
     static void setStartupViewIndex(int index);
     static int getStartupViewIndex();
     static QString getDbName();
+
+    // Whether the setting was ever stored: one that never was reads as off or 0.
+    static bool isStored(Setting setting);
 };

@@ -17,8 +17,11 @@
 #include "UILabelHelper.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -41,11 +44,20 @@ void tapOk(platform::AlertView* alert) {
                       alert->cancelButtonFrame().toQt().center().toPoint());
 }
 
-// The whole application, launched on the manual clock.
+// Nothing stored yet, as on a machine where Quorlin never ran. The store is shared with the
+// settings of the running process, so clearing it here clears what the application reads.
+void forgetSettings() {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Quorlin", "Quorlin");
+    store.clear();
+    store.sync();
+}
+
+// The whole application, launched on the manual clock, as on a first launch.
 class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QFile::remove(catalogueCopy());
+        forgetSettings();
         platform::RunLoop::useManualClock(true);
     }
     void TearDown() override {
@@ -82,7 +94,6 @@ protected:
 };
 
 TEST_F(LaunchTest, FirstLaunchCopiesTheCatalogueAndWritesTheDefaults) {
-    storeSettings(2, false, false);
     launch();
     EXPECT_TRUE(platform::FileManager::fileExistsAtPath(catalogueCopy()));
     EXPECT_EQ(SettingsController::getStartupViewIndex(), 0);
@@ -95,16 +106,11 @@ TEST_F(LaunchTest, FirstLaunchCopiesTheCatalogueAndWritesTheDefaults) {
 }
 
 TEST_F(LaunchTest, LaterLaunchCopiesNothingKeepsTheChoicesAndTurnsCropOnAgain) {
-    {
-        QFile existing(catalogueCopy());
-        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-        existing.write("an older catalogue");
-    }
+    testsupport::installCatalogue();
+    const QDateTime copied = QFileInfo(catalogueCopy()).lastModified();
     storeSettings(2, false, false);
     launch();
-    QFile kept(catalogueCopy());
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "an older catalogue");
+    EXPECT_EQ(QFileInfo(catalogueCopy()).lastModified(), copied);
     EXPECT_EQ(SettingsController::getStartupViewIndex(), 2);
     EXPECT_FALSE(SettingsController::getTipsOn());
     EXPECT_TRUE(SettingsController::getCropAfterScan());
@@ -112,6 +118,37 @@ TEST_F(LaunchTest, LaterLaunchCopiesNothingKeepsTheChoicesAndTurnsCropOnAgain) {
     platform::RunLoop::advance(2.0);
     EXPECT_EQ(delegate->tabBarController()->selectedIndex(), 2);
     EXPECT_TRUE(tabsShown());
+}
+
+// The defaults go to the settings that were never stored, whether or not the catalogue had
+// to be copied: a first launch ended between the copy and the defaults gets them at the next
+// launch, and a catalogue replaced later leaves the user's choices alone.
+TEST_F(LaunchTest, DefaultsAreWrittenForTheSettingsNeverStoredAndOnlyForThem) {
+    struct Case {
+        const char* what;
+        bool catalogueInPlace;
+        bool settingsStored;
+        int startTab;
+        bool tips;
+    };
+    const Case cases[] = {
+        {"a launch ended after the copy, before the defaults", true, false, 0, true},
+        {"a catalogue copy made again for a user's settings", false, true, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(catalogueCopy());
+        forgetSettings();
+        if (c.catalogueInPlace)
+            testsupport::installCatalogue();
+        if (c.settingsStored)
+            storeSettings(2, false, false);
+        launch();
+        EXPECT_EQ(SettingsController::getStartupViewIndex(), c.startTab);
+        EXPECT_EQ(SettingsController::getTipsOn(), c.tips);
+        EXPECT_TRUE(SettingsController::getCropAfterScan());
+        platform::Application::terminate();
+    }
 }
 
 TEST_F(LaunchTest, StartTabOpensAtTwoSecondsAndTheWelcomeTipASecondLater) {

@@ -233,6 +233,35 @@ TEST(CatalogueStoreFailures, CorruptCatalogueIsReportedNotCrashedOn) {
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr(" error\n"));
 }
 
+// Every page after the first zeroed in turn: a load that meets the damage after some rows
+// gives nothing and logs "error", never the rows read so far as if they were all.
+TEST(CatalogueStoreFailures, AQueryThatFailsPartWayGivesNothingRatherThanPartOfTheAnswer) {
+    testsupport::installCatalogue();
+    QFile file(catalogueFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sound = file.readAll();
+    file.close();
+    const size_t all = IngredientDataController().loadAllIngredients().size();
+    constexpr qint64 kPageSize = 4096;
+    int failedLoads = 0;
+    for (qint64 page = 1; (page + 1) * kPageSize <= sound.size(); ++page) {
+        QByteArray damaged = sound;
+        damaged.replace(page * kPageSize, kPageSize, QByteArray(kPageSize, '\0'));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+        ::testing::internal::CaptureStderr();
+        const size_t loaded = IngredientDataController().loadAllIngredients().size();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(loaded == all || loaded == 0) << "page " << page << ": " << loaded;
+        if (loaded == 0) {
+            ++failedLoads;
+            EXPECT_THAT(log, HasSubstr(" error\n")) << "page " << page;
+        }
+    }
+    EXPECT_GT(failedLoads, 0);
+}
+
 TEST(IngredientHelperTest, StatusWords) {
     const std::pair<int, const char*> words[] = {{0, "Unknown"},  {1, "Halal"},   {2, "Haram"},
                                                  {3, "Mushbooh"}, {4, "Unknown"}, {-1, "Unknown"}};

@@ -9,6 +9,10 @@
 
 BEGIN TRANSACTION;
 
+-- The version of this data. Raise it with every change to the rows: an installed copy of an
+-- older version is replaced by the new one when the application starts.
+PRAGMA user_version = 1;
+
 DROP TABLE IF EXISTS Ingredient;
 DROP TABLE IF EXISTS IngredientSubCategory;
 DROP TABLE IF EXISTS IngredientCategory;
