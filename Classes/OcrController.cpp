@@ -19,6 +19,28 @@ namespace {
 // The longer side of the picture the engine reads: bounds its work whatever the camera.
 constexpr int kEngineSide = 800;
 
+void report(QString* failure, const QString& reason) {
+    if (failure)
+        *failure = reason;
+}
+
+// What the user is told when the language data cannot be put in place.
+QString copyFailure(const QString& source, const QString& error) {
+    if (!platform::FileManager::fileExistsAtPath(source))
+        return QStringLiteral("The OCR data that came with Quorlin is missing (%1). Reinstall "
+                              "Quorlin.")
+            .arg(source);
+    return QStringLiteral("Quorlin could not put its OCR data in its data folder: %1. Make sure "
+                          "the folder %2 can be written and has free space, then scan again.")
+        .arg(error, platform::Folders::documentsDirectory());
+}
+
+// The engine's words with its data files named without their folder, which the user
+// neither needs nor has room for.
+QString withoutFolder(QString message, const QString& dataPath) {
+    return message.replace(QDir(dataPath).path() + QLatin1Char('/'), QString());
+}
+
 // Milliseconds on the clock, which starts again for the next stage.
 double lap(QElapsedTimer& clock) {
     const qint64 nanoseconds = clock.nsecsElapsed();
@@ -31,7 +53,8 @@ double lap(QElapsedTimer& clock) {
 OcrController::OcrController(OcrEngine* engine, OcrRunTimings* timings)
     : engine_(engine), timings_(timings) {}
 
-QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect) const {
+QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect,
+                                                   QString* failure) const {
     QElapsedTimer run;
     run.start();
     QElapsedTimer stage;
@@ -46,7 +69,10 @@ QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect
 
     const QString documents = applicationDocumentsDirectory();
     const QString dataPath = QDir(documents).filePath(QStringLiteral("tessdata"));
-    copyMetaDataIfNotFound(dataPath);
+    if (!copyMetaDataIfNotFound(dataPath, failure)) {
+        note(&OcrRunTimings::total, lap(run));
+        return {};
+    }
     // A plain append, for engines that add "tessdata/" to the prefix themselves. Tesseract 5
     // would take the prefix for the data folder itself, so it is handed the data folder's
     // path, which it prefers to the variable.
@@ -55,8 +81,8 @@ QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect
     const QImage& pixels = shrunk.pixels();
     const QByteArray bytes(reinterpret_cast<const char*>(pixels.constBits()),
                            static_cast<qsizetype>(pixels.sizeInBytes()));
-    const QString text =
-        getConvertedChars(dataPath, bytes, pixels.depth() * 0.125, pixels.bytesPerLine(), scaled);
+    const QString text = getConvertedChars(dataPath, bytes, pixels.depth() * 0.125,
+                                           pixels.bytesPerLine(), scaled, failure);
 
     stage.restart();
     const QStringList found = listIngredients(findIngredientsInText(cleanText(text)));
@@ -66,17 +92,17 @@ QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect
 }
 
 QString OcrController::getConvertedChars(const QString& dataPath, const QByteArray& pixels,
-                                         double bytesPerPixel, double bytesPerLine,
-                                         Rect rect) const {
+                                         double bytesPerPixel, double bytesPerLine, Rect rect,
+                                         QString* failure) const {
     if (engine_)
-        return readWith(*engine_, dataPath, pixels, bytesPerPixel, bytesPerLine, rect);
+        return readWith(*engine_, dataPath, pixels, bytesPerPixel, bytesPerLine, rect, failure);
     TesseractEngine tesseract;
-    return readWith(tesseract, dataPath, pixels, bytesPerPixel, bytesPerLine, rect);
+    return readWith(tesseract, dataPath, pixels, bytesPerPixel, bytesPerLine, rect, failure);
 }
 
 QString OcrController::readWith(OcrEngine& engine, const QString& dataPath,
                                 const QByteArray& pixels, double bytesPerPixel, double bytesPerLine,
-                                Rect rect) const {
+                                Rect rect, QString* failure) const {
     QElapsedTimer stage;
     stage.start();
     QString message;
@@ -84,6 +110,9 @@ QString OcrController::readWith(OcrEngine& engine, const QString& dataPath,
     note(&OcrRunTimings::engineStart, lap(stage));
     if (!started) {
         platform::Log::write(QStringLiteral("The OCR engine could not start: ") + message);
+        report(failure, QStringLiteral("The OCR engine could not start: %1\nReinstall Quorlin to "
+                                       "restore the OCR data that came with it.")
+                            .arg(withoutFolder(message, dataPath)));
         engine.end();
         return {};
     }
@@ -102,13 +131,22 @@ QString OcrController::readWith(OcrEngine& engine, const QString& dataPath,
     return text.value_or(QString());
 }
 
-void OcrController::copyMetaDataIfNotFound(const QString& destination) const {
-    if (platform::FileManager::fileExistsAtPath(destination))
-        return;
+bool OcrController::copyMetaDataIfNotFound(const QString& destination, QString* failure) const {
+    const QString source = platform::Folders::pathForResource(QStringLiteral("tessdata"));
+    const bool present = platform::FileManager::fileExistsAtPath(destination);
+    if (present && platform::FileManager::contentsEqualAtPath(source, destination))
+        return true;
     QString error;
-    if (!platform::FileManager::copyItemAtPath(
-            platform::Folders::pathForResource(QStringLiteral("tessdata")), destination, &error))
+    if (!platform::FileManager::replaceItemAtPathWithCopy(destination, source, &error)) {
         platform::Log::write(QStringLiteral("The OCR language data could not be copied: ") + error);
+        report(failure, copyFailure(source, error));
+        return false;
+    }
+    if (present)
+        platform::Log::write(QStringLiteral("The OCR language data in %1 differed from the data "
+                                            "that came with Quorlin: replaced.")
+                                 .arg(destination));
+    return true;
 }
 
 QString OcrController::applicationDocumentsDirectory() const {

@@ -18,18 +18,25 @@ public:
     // each run notes how long its stages took.
     explicit OcrController(OcrEngine* engine, OcrRunTimings* timings = nullptr);
 
-    // `rect` is in pixels of the upright photo, origin at the top left.
-    QStringList convertImageToTextLocal(const platform::Image& photo, platform::Rect rect) const;
+    // `rect` is in pixels of the upright photo, origin at the top left. When the label
+    // cannot be read at all (the engine's data cannot be put in place, or the engine cannot
+    // start) the list is empty and `failure` says what went wrong and what to do, so that
+    // the failure is never taken for a label without numbers.
+    QStringList convertImageToTextLocal(const platform::Image& photo, platform::Rect rect,
+                                        QString* failure = nullptr) const;
 
     // One start, read and shut-down of the engine on `rect` of the picture in `pixels`. The
     // rectangle is cut down to the picture first. The empty text when the engine cannot
-    // start or the rectangle has a side of 9 pixels or less.
+    // start (then `failure` says why) or the rectangle has a side of 9 pixels or less.
     QString getConvertedChars(const QString& dataPath, const QByteArray& pixels,
-                              double bytesPerPixel, double bytesPerLine, platform::Rect rect) const;
+                              double bytesPerPixel, double bytesPerLine, platform::Rect rect,
+                              QString* failure = nullptr) const;
 
-    // Copies the engine's language data from the resources to `destination`, unless
-    // anything exists there already.
-    void copyMetaDataIfNotFound(const QString& destination) const;
+    // Makes `destination` hold the same files as the language data that came with the
+    // application: copies them when nothing is there, and replaces a copy that differs
+    // (damaged, cut short, or from an older package). False, with the reason in `failure`,
+    // when that cannot be done.
+    bool copyMetaDataIfNotFound(const QString& destination, QString* failure = nullptr) const;
 
     QString applicationDocumentsDirectory() const;
 
@@ -42,7 +49,8 @@ public:
 
 private:
     QString readWith(OcrEngine& engine, const QString& dataPath, const QByteArray& pixels,
-                     double bytesPerPixel, double bytesPerLine, platform::Rect rect) const;
+                     double bytesPerPixel, double bytesPerLine, platform::Rect rect,
+                     QString* failure) const;
     void note(double OcrRunTimings::*stage, double milliseconds) const;
 
     OcrEngine* engine_ = nullptr;

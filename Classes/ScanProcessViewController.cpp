@@ -5,6 +5,7 @@
 #include "ScanResultTableViewCell.h"
 
 #include "Platform/InterfaceLoader.h"
+#include "Platform/Label.h"
 #include "Platform/Log.h"
 #include "Platform/NavigationController.h"
 #include "Platform/RunLoop.h"
@@ -21,6 +22,8 @@ ScanProcessViewController::ScanProcessViewController(const QString& nibName)
     outlet("processingMessageView", processingMessageView_);
     outlet("noResultsMessageView", noResultsMessageView_);
     outlet("footerMessageView", footerMessageView_);
+    outlet("failureMessageView", failureMessageView_);
+    outlet("failureReasonLabel", failureReasonLabel_);
 }
 
 ScanProcessViewController::~ScanProcessViewController() {
@@ -44,13 +47,16 @@ void ScanProcessViewController::convertPhoto(const ConversionRequest& request) {
     const platform::Rect rect = request.ocrRect.getCGRect();
     ocrController_ = std::make_unique<OcrController>();
     // Blocks the main loop until the engine has read the rectangle.
-    ingredients_ = ocrController_->convertImageToTextLocal(request.image, rect);
+    ingredients_ = ocrController_->convertImageToTextLocal(request.image, rect, &failure_);
     platform::RunLoop::scheduledTimer(0.0, this,
                                       &ScanProcessViewController::finishedConvertingImage);
 }
 
 void ScanProcessViewController::finishedConvertingImage() {
-    showResults(ingredients_);
+    if (failure_.isEmpty())
+        showResults(ingredients_);
+    else
+        showFailure(failure_);
 }
 
 void ScanProcessViewController::showResults(const QStringList& ingredients) {
@@ -71,6 +77,14 @@ void ScanProcessViewController::toggleMessageView() {
     const bool found = !tableData_.empty();
     noResultsMessageView_->setHidden(found);
     footerMessageView_->setHidden(!found);
+}
+
+void ScanProcessViewController::showFailure(const QString& reason) {
+    view();
+    setTitle(QStringLiteral("Scan Failed"));
+    failureReasonLabel_->setText(reason);
+    processingMessageView_->setHidden(true);
+    failureMessageView_->setHidden(false);
 }
 
 int ScanProcessViewController::numberOfRowsInSection(platform::TableView*, int) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace platform {
+class Label;
 class TableView;
 class View;
 } // namespace platform
@@ -44,6 +45,9 @@ public:
     void finishedConvertingImage();
     void showResults(const QStringList& ingredients);
     void toggleMessageView();
+    // A photo that could not be read at all: what went wrong and what to do, in place of
+    // the results.
+    void showFailure(const QString& reason);
 
     int numberOfRowsInSection(platform::TableView* tableView, int section) override;
     platform::TableViewCell* cellForRowAtIndexPath(platform::TableView* tableView,
@@ -55,6 +59,8 @@ public:
     platform::View* processingMessageView() const { return processingMessageView_; }
     platform::View* noResultsMessageView() const { return noResultsMessageView_; }
     platform::View* footerMessageView() const { return footerMessageView_; }
+    platform::View* failureMessageView() const { return failureMessageView_; }
+    platform::Label* failureReasonLabel() const { return failureReasonLabel_; }
     const OcrController* ocrController() const { return ocrController_.get(); }
     const QStringList& ingredients() const { return ingredients_; }
     const std::vector<Ingredient>& tableData() const { return tableData_; }
@@ -68,7 +74,10 @@ private:
     platform::View* processingMessageView_ = nullptr;
     platform::View* noResultsMessageView_ = nullptr;
     platform::View* footerMessageView_ = nullptr;
+    platform::View* failureMessageView_ = nullptr;
+    platform::Label* failureReasonLabel_ = nullptr;
     std::unique_ptr<OcrController> ocrController_;
     QStringList ingredients_;
+    QString failure_;
     std::vector<Ingredient> tableData_;
 };

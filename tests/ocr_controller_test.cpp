@@ -1,7 +1,9 @@
 #include "OcrController.h"
+#include "Platform/FileManager.h"
 #include "Platform/Folders.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,7 +122,7 @@ TEST_F(OcrControllerTest, EveryRunStartsReadsAndShutsDownTheEngine) {
     EXPECT_EQ(ocr.convertImageToTextLocal(label, {0, 0, 400, 300}), QStringList({"100", "330"}));
 }
 
-TEST_F(OcrControllerTest, AFailedStartIsLoggedAndNothingIsRead) {
+TEST_F(OcrControllerTest, AFailedStartIsLoggedReportedAndNothingIsRead) {
     EXPECT_CALL(engine, start).WillOnce([](const QString&, QString* message) {
         *message = QStringLiteral("Failed loading language 'eng'");
         return false;
@@ -128,17 +130,25 @@ TEST_F(OcrControllerTest, AFailedStartIsLoggedAndNothingIsRead) {
     EXPECT_CALL(engine, recognise).Times(0);
     EXPECT_CALL(engine, end());
 
+    QString failure;
     ::testing::internal::CaptureStderr();
-    const QStringList found = ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300});
+    const QStringList found =
+        ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300}, &failure);
     const std::string log = ::testing::internal::GetCapturedStderr();
 
     EXPECT_THAT(found, IsEmpty());
     EXPECT_THAT(log, HasSubstr("Failed loading language 'eng'"));
+    // Told apart from a label without numbers, with the engine's reason and a remedy.
+    EXPECT_EQ(failure, "The OCR engine could not start: Failed loading language 'eng'\nReinstall "
+                       "Quorlin to restore the OCR data that came with it.");
 }
 
-TEST_F(OcrControllerTest, NoTextFromTheEngineFindsNothing) {
+TEST_F(OcrControllerTest, NoTextFromTheEngineFindsNothingAndIsNoFailure) {
     EXPECT_CALL(engine, recognise).WillOnce(Return(std::nullopt));
-    EXPECT_THAT(ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300}), IsEmpty());
+    QString failure;
+    EXPECT_THAT(ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300}, &failure),
+                IsEmpty());
+    EXPECT_TRUE(failure.isEmpty());
 }
 
 TEST_F(OcrControllerTest, APhotoThatCouldNotBeReadLeavesTheEngineNothingToRead) {
@@ -146,19 +156,39 @@ TEST_F(OcrControllerTest, APhotoThatCouldNotBeReadLeavesTheEngineNothingToRead) 
     EXPECT_TRUE(handed.rect.isEmpty());
 }
 
-TEST_F(OcrControllerTest, TheFirstRunCopiesTheLanguageDataAndNothingReplacesIt) {
+TEST_F(OcrControllerTest, TheLanguageDataIsCopiedWhenMissingReplacedWhenDifferentAndElseLeftAlone) {
     const QString resource = platform::Folders::pathForResource(QStringLiteral("tessdata"));
     const QString copied = QDir(copiedData()).filePath(QStringLiteral("eng.traineddata"));
     QDir(copiedData()).removeRecursively(); // as on a device never scanned with
+    const platform::Image blank = photo(400, 300, 0);
 
-    ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300});
-    EXPECT_EQ(QFileInfo(copied).size(),
-              QFileInfo(QDir(resource).filePath(QStringLiteral("eng.traineddata"))).size());
+    ocr.convertImageToTextLocal(blank, {0, 0, 400, 300});
+    EXPECT_TRUE(platform::FileManager::contentsEqualAtPath(copiedData(), resource));
+    const QDateTime made = QFileInfo(copied).lastModified();
+    ocr.convertImageToTextLocal(blank, {0, 0, 400, 300});
+    EXPECT_EQ(QFileInfo(copied).lastModified(), made) << "a whole copy was copied again";
 
-    // An incomplete folder stays as it is: the copy is never refreshed.
-    ASSERT_TRUE(QFile::remove(copied));
-    ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300});
-    EXPECT_FALSE(QFileInfo::exists(copied));
+    ASSERT_TRUE(QFile::resize(copied, 1000));
+    ::testing::internal::CaptureStderr();
+    ocr.convertImageToTextLocal(blank, {0, 0, 400, 300});
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("replaced"));
+    EXPECT_TRUE(platform::FileManager::contentsEqualAtPath(copiedData(), resource));
+}
+
+TEST_F(OcrControllerTest, LanguageDataThatCannotBeCopiedIsAFailureWithItsRemedy) {
+    // A data folder nothing can be written in, whoever runs the test.
+    platform::Folders::setDocumentsDirectory(QStringLiteral("/proc/quorlin-test"));
+    EXPECT_CALL(engine, start).Times(0);
+    QString failure;
+    ::testing::internal::CaptureStderr();
+    const QStringList found =
+        ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300}, &failure);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    platform::Folders::setDocumentsDirectory({});
+    EXPECT_THAT(found, IsEmpty());
+    EXPECT_THAT(failure.toStdString(), HasSubstr("could not put its OCR data in its data folder"));
+    EXPECT_THAT(failure.toStdString(), HasSubstr("/proc/quorlin-test can be written"));
+    EXPECT_THAT(log, HasSubstr("The OCR language data could not be copied: "));
 }
 
 TEST_F(OcrControllerTest, EveryRunPointsTessdataPrefixAtTheDocumentsFolder) {

@@ -8,17 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-
 namespace {
-
-QString copiedData() {
-    return QDir(platform::Folders::documentsDirectory()).filePath(QStringLiteral("tessdata"));
-}
 
 // Two short lines of print, one in the top half and one in the bottom half.
 platform::Image twoLines() {
@@ -49,10 +43,10 @@ TEST_F(RealEngine, TwoRunsInARowReadTheirRectanglesAlone) {
     EXPECT_EQ(ocr.convertImageToTextLocal(label, {0, 250, 1000, 250}), QStringList({"100", "200"}));
 }
 
-TEST_F(RealEngine, MissingOrBrokenLanguageDataIsLoggedAndFindsNothing) {
-    const QString resource =
-        platform::Folders::pathForResource(QStringLiteral("tessdata/eng.traineddata"));
-    QFile real(resource);
+// What the recognition run relies on when the package's own data is damaged: the engine
+// refuses to start, and says why, instead of reading with broken data.
+TEST(TesseractEngineTest, MissingOrBrokenLanguageDataIsRefusedWithTheEnginesReason) {
+    QFile real(platform::Folders::pathForResource(QStringLiteral("tessdata/eng.traineddata")));
     ASSERT_TRUE(real.open(QIODevice::ReadOnly));
     const QByteArray head = real.read(4096);
     const std::pair<const char*, QByteArray> cases[] = {
@@ -62,18 +56,17 @@ TEST_F(RealEngine, MissingOrBrokenLanguageDataIsLoggedAndFindsNothing) {
     };
     for (const auto& [kind, contents] : cases) {
         SCOPED_TRACE(kind);
-        QDir(copiedData()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(copiedData()));
+        QTemporaryDir folder;
         if (!contents.isNull()) {
-            QFile broken(QDir(copiedData()).filePath(QStringLiteral("eng.traineddata")));
+            QFile broken(folder.filePath(QStringLiteral("eng.traineddata")));
             ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
             broken.write(contents);
         }
-        ::testing::internal::CaptureStderr();
-        const QStringList found = ocr.convertImageToTextLocal(twoLines(), {0, 0, 1000, 500});
-        const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_THAT(found, IsEmpty());
-        EXPECT_THAT(log, HasSubstr("The OCR engine could not start: "));
+        TesseractEngine engine;
+        QString message;
+        EXPECT_FALSE(engine.start(folder.path(), &message));
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_FALSE(engine.recognise(nullptr, 4, 160, 0, 0, 40, 40));
     }
 }
 

@@ -234,6 +234,7 @@ int main(int argc, char* argv[]) {
         save(ScanPictures::cameraBadge(), folder, "ScanCameraBadge.png") &&
         save(ScanPictures::noCameraBadge(), folder, "ScanNoCameraBadge.png") &&
         save(ScanPictures::readingBadge(), folder, "ScanReadingBadge.png") &&
-        save(ScanPictures::nothingFoundBadge(), folder, "ScanNothingFoundBadge.png");
+        save(ScanPictures::nothingFoundBadge(), folder, "ScanNothingFoundBadge.png") &&
+        save(ScanPictures::failedBadge(), folder, "ScanFailedBadge.png");
     return written ? 0 : 1;
 }

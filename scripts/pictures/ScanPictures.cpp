@@ -200,4 +200,24 @@ QImage nothingFoundBadge() {
     return image;
 }
 
+QImage failedBadge() {
+    QImage image = badge();
+    QPainter p(&image);
+    begin(p);
+    QPainterPath sign;
+    sign.moveTo(48, 22);
+    sign.lineTo(74, 68);
+    sign.lineTo(22, 68);
+    sign.closeSubpath();
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(sign);
+    p.setPen(QPen(QColor(170, 10, 100), 5.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(48, 36), QPointF(48, 52));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(170, 10, 100));
+    p.drawEllipse(QPointF(48, 61), 3.2, 3.2);
+    return image;
+}
+
 } // namespace ScanPictures

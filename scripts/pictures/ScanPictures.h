@@ -16,5 +16,7 @@ QImage cameraBadge();
 QImage noCameraBadge();
 QImage readingBadge();
 QImage nothingFoundBadge();
+// A warning sign: the label could not be read at all, which is not the same as no numbers.
+QImage failedBadge();
 
 } // namespace ScanPictures
