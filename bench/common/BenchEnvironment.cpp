@@ -1,11 +1,8 @@
 #include "common/BenchEnvironment.h"
 
+#include "CatalogueCopy.h"
 #include "IngredientDataController.h"
-#include "Platform/FileManager.h"
 #include "Platform/Folders.h"
-#include "SettingsController.h"
-
-#include <QDir>
 
 BenchEnvironment::BenchEnvironment(int& argc, char** argv)
     : home_(QDir::tempPath() + QStringLiteral("/quorlin-bench-XXXXXX")) {
@@ -18,10 +15,18 @@ BenchEnvironment::BenchEnvironment(int& argc, char** argv)
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlin"));
 
-    const QString catalogue = SettingsController::getDbName();
-    platform::FileManager::copyItemAtPath(
-        platform::Folders::pathForResource(catalogue),
-        QDir(platform::Folders::documentsDirectory()).filePath(catalogue), &error_);
+    error_ = readyCatalogue();
+}
+
+bool BenchEnvironment::useDocumentsFolder(const QString& folder) {
+    platform::Folders::setDocumentsDirectory(folder);
+    error_ = readyCatalogue();
+    return error_.isEmpty();
+}
+
+QString BenchEnvironment::readyCatalogue() {
+    const auto failure = CatalogueCopy::ready();
+    return failure ? failure->description + QStringLiteral(". ") + failure->remedy : QString();
 }
 
 QStringList BenchEnvironment::catalogueNumbers() {

@@ -69,6 +69,11 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
          QStringLiteral("n")},
         {QStringLiteral("sauvola-k"), QStringLiteral("Engine Sauvola k factor."),
          QStringLiteral("k")},
+        {QStringLiteral("documents"),
+         QStringLiteral("Work in this documents folder (catalogue and OCR data copies are "
+                        "checked and repaired there, as the application does) instead of a "
+                        "fresh temporary one."),
+         QStringLiteral("folder")},
         {QStringLiteral("enlarge"),
          QStringLiteral("Engine enlargement of the rectangle before reading."),
          QStringLiteral("factor")},
@@ -79,6 +84,7 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
     options.photos = parser.positionalArguments();
     options.labels = parser.isSet(QStringLiteral("labels"));
     options.compareWithCli = parser.isSet(QStringLiteral("cli"));
+    options.documents = parser.value(QStringLiteral("documents"));
     if (parser.isSet(QStringLiteral("rect"))) {
         options.rect = parseRect(parser.value(QStringLiteral("rect")));
         if (!options.rect) {

@@ -14,6 +14,7 @@ struct ScanOptions {
     int labelsPerSize = 4;
     unsigned seed = 1;
     bool compareWithCli = false;
+    QString documents; // the documents folder to work in; a fresh temporary one when empty
     TesseractEngine::Tuning tuning;
 
     // Nullopt after printing the reason (or the help) when the arguments do not make a run.

@@ -61,6 +61,8 @@ QJsonObject ScanRecord::toJson() const {
                      {QStringLiteral("height"), size.height()},
                      {QStringLiteral("found"), array(found)},
                      {QStringLiteral("ms"), timingsJson(timings)}};
+    if (!error.isEmpty())
+        json[QStringLiteral("error")] = error;
     if (!expected.isEmpty()) {
         json[QStringLiteral("expected")] = array(expected);
         json[QStringLiteral("missed")] = array(missed());

@@ -16,6 +16,7 @@ struct ScanRecord {
     QSize size;
     QStringList found;
     QStringList expected; // empty when the photo comes without its printed numbers
+    QString error;        // why the photo could not be read at all (the engine did not start)
     OcrRunTimings timings;
     std::optional<CliComparison> cli;
 

@@ -29,7 +29,8 @@ ScanRecord read(const platform::Image& delivered, const QString& name, const Sca
     TesseractEngine engine(options.tuning);
     const OcrController controller(&engine, &record.timings);
     const platform::Rect whole(platform::Point(), photo.size());
-    record.found = controller.convertImageToTextLocal(photo, options.rect.value_or(whole));
+    record.found =
+        controller.convertImageToTextLocal(photo, options.rect.value_or(whole), &record.error);
     if (options.compareWithCli) {
         QString error;
         record.cli = CliComparison::measure(photo, options.tuning, &error);
@@ -44,6 +45,7 @@ bool readLabels(const ScanOptions& options, ScanSummary& summary) {
     set.labelsPerSize = options.labelsPerSize;
     set.seed = options.seed;
     QString error;
+    bool allRead = true;
     const auto fixtures =
         labels::LabelFixtureSet::makeAll(BenchEnvironment::catalogueNumbers(), set, &error);
     if (fixtures.empty()) {
@@ -56,8 +58,9 @@ bool readLabels(const ScanOptions& options, ScanSummary& summary) {
         record.describeFromName();
         print(record.toJson());
         summary.add(record);
+        allRead = allRead && record.error.isEmpty();
     }
-    return true;
+    return allRead;
 }
 
 bool readFiles(const ScanOptions& options, ScanSummary& summary) {
@@ -75,6 +78,7 @@ bool readFiles(const ScanOptions& options, ScanSummary& summary) {
         record.describeFromName();
         print(record.toJson());
         summary.add(record);
+        allRead = allRead && record.error.isEmpty();
     }
     return allRead;
 }
@@ -90,6 +94,10 @@ int main(int argc, char* argv[]) {
     const std::optional<ScanOptions> options = ScanOptions::parse(QCoreApplication::arguments());
     if (!options)
         return 2;
+    if (!options->documents.isEmpty() && !environment.useDocumentsFolder(options->documents)) {
+        std::fprintf(stderr, "%s\n", qPrintable(environment.error()));
+        return 1;
+    }
     ScanSummary summary;
     bool ok = true;
     if (options->labels)
