@@ -1,7 +1,5 @@
-#include "IngredientDataController.h"
 #include "IngredientHelper.h"
 #include "IngredientViewController.h"
-#include "OcrController.h"
 #include "ScanCameraCropView.h"
 #include "ScanCameraReadyController.h"
 #include "ScanCameraViewController.h"
@@ -30,16 +28,10 @@
 #include <gtest/gtest.h>
 
 using platform::Rect;
+using testsupport::printedAdditives;
 using testsupport::ScanApplication;
 
 namespace {
-
-QStringList catalogueNumbers() {
-    QStringList numbers;
-    for (const Ingredient& ingredient : IngredientDataController().loadAllIngredients())
-        numbers << ingredient.number();
-    return numbers;
-}
 
 // The printed part of a label photo: everything darker than the paper.
 QRect printedArea(const QImage& photo) {
@@ -81,7 +73,7 @@ class ScanWorkflowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::installCatalogue();
-        catalogue = catalogueNumbers();
+        catalogue = testsupport::catalogueNumbers();
     }
 
     // A rendered ingredients list, written as the camera's photo file.
@@ -93,13 +85,6 @@ protected:
         EXPECT_TRUE(labels::LabelFixtureSet::write(label, folder.path(), &error))
             << error.toStdString();
         return label;
-    }
-
-    // What the label prints, as the program finds numbers in text (a number printed inside
-    // a longer one counts too: "514ii" prints 514 and 514i as well), in catalogue order.
-    static QStringList printedAdditives(const labels::LabelFixture& label) {
-        const OcrController reader;
-        return reader.listIngredients(reader.findIngredientsInText(reader.cleanText(label.text)));
     }
 
     void drag(platform::View* view, QPointF from, QPointF to) {
@@ -265,13 +250,8 @@ TEST_F(ScanWorkflowTest, APictureOfNothingGivesTheNoResultsView) {
     paper.fill(QColor(236, 232, 222));
     ASSERT_TRUE(paper.save(QDir(folder.path()).filePath("paper.png")));
     ScanApplication app({"--camera", folder.path()});
-    SettingsController::setCropAfterScan(false);
-    app.openCamera();
-    app.tapScan();
-    app.wait(0.5);
-    auto* process = app.topAs<ScanProcessViewController>();
+    auto* process = app.scanWholePhoto();
     ASSERT_NE(process, nullptr);
-    app.wait(0);
     EXPECT_EQ(process->title(), "Results");
     EXPECT_EQ(process->tableView()->numberOfRows(), 0);
     EXPECT_TRUE(process->noResultsMessageView()->isVisible());

@@ -1,10 +1,14 @@
 #include "support/ScanTestSupport.h"
 
+#include "IngredientDataController.h"
+#include "OcrController.h"
 #include "QuorlinAppDelegate.h"
 #include "ScanCameraOverlayView.h"
 #include "ScanCameraViewController.h"
 #include "ScanCropViewController.h"
+#include "ScanProcessViewController.h"
 #include "SettingsController.h"
+#include "labels/LabelFixtureSet.h"
 #include "support/TestSupport.h"
 
 #include "Platform/Application.h"
@@ -79,6 +83,17 @@ ScanCropViewController* ScanApplication::scanToCrop() {
     return topAs<ScanCropViewController>();
 }
 
+ScanProcessViewController* ScanApplication::scanWholePhoto() {
+    SettingsController::setCropAfterScan(false);
+    openCamera();
+    tapScan();
+    wait(0.5);
+    auto* process = topAs<ScanProcessViewController>();
+    if (process)
+        wait(0);
+    return process;
+}
+
 void ScanApplication::screenshot(const QString& name) {
     settle();
     delegate_->window()->saveScreenshot(outputDirectory() + QStringLiteral("/") + name +
@@ -91,6 +106,24 @@ void tap(platform::View* view) {
 
 void tapAt(platform::View* view, QPointF point) {
     QTest::mouseClick(view, Qt::LeftButton, {}, point.toPoint());
+}
+
+QStringList catalogueNumbers() {
+    QStringList numbers;
+    for (const Ingredient& ingredient : IngredientDataController().loadAllIngredients())
+        numbers << ingredient.number();
+    return numbers;
+}
+
+QStringList printedAdditives(const labels::LabelFixture& label) {
+    const OcrController reader;
+    return reader.listIngredients(reader.findIngredientsInText(reader.cleanText(label.text)));
+}
+
+labels::LabelFixture smallLabel() {
+    labels::LabelSetOptions options;
+    options.canvas = QSize(1296, 968);
+    return labels::LabelFixtureSet::make(catalogueNumbers(), options, 40, 0, false);
 }
 
 QImage numberedPhoto(QSize size) {

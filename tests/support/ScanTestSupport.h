@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/LabelFixture.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,7 @@
 class QuorlinAppDelegate;
 class ScanCameraViewController;
 class ScanCropViewController;
+class ScanProcessViewController;
 namespace platform {
 class NavigationController;
 class View;
@@ -40,6 +43,9 @@ public:
     void tapScan();
     // Taps Scan and lets the half second pass: the crop screen, when cropping is on.
     ScanCropViewController* scanToCrop();
+    // With cropping off: opens the camera, takes its photo and lets the processing screen
+    // read it whole; the processing screen, showing what came of it.
+    ScanProcessViewController* scanWholePhoto();
     void screenshot(const QString& name);
 
 private:
@@ -48,6 +54,14 @@ private:
 
 void tap(platform::View* view);
 void tapAt(platform::View* view, QPointF point);
+
+// The catalogue's numbers, in catalogue order.
+QStringList catalogueNumbers();
+// What a label prints, as the program finds numbers in text (a number printed inside a longer
+// one counts too: "514ii" prints 514 and 514i as well), in catalogue order.
+QStringList printedAdditives(const labels::LabelFixture& label);
+// A clean rendered label of eight catalogue numbers on a photo small enough to read quickly.
+labels::LabelFixture smallLabel();
 
 // A photo of `size` whose pixel colour tells its column and row: red rises from 0 at the
 // left to 255 at the right, green likewise from the top to the bottom; black lines and

@@ -40,6 +40,40 @@ int runInNewProcess(const QString& filter) {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+QProcessEnvironment environmentWithHome(const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORLIN_TEST_KEEP_HOME"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The engine's threads only slow it down on a machine busy with other tests.
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    return environment;
+}
+
+ProcessRun runProcess(const QString& program, const QStringList& arguments, const QString& home,
+                      const QProcessEnvironment& environment) {
+    QProcessEnvironment whole = environmentWithHome(home);
+    for (const QString& key : environment.keys())
+        whole.insert(key, environment.value(key));
+    QProcess process;
+    process.setProcessEnvironment(whole);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.waitForFinished(300000);
+    ProcessRun run;
+    run.output = QString::fromLocal8Bit(process.readAll());
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        run.exitCode = process.exitCode();
+    }
+    return run;
+}
+
 void settle() {
     for (int turn = 0; turn < 3; ++turn) {
         QCoreApplication::sendPostedEvents();

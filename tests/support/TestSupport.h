@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -28,6 +29,18 @@ void installCatalogue();
 // Runs this test executable again, as a new process sharing this process's home
 // folder, limited to the tests named by `filter`. Returns its exit code.
 int runInNewProcess(const QString& filter);
+
+// The environment of a process that plays a launch of the application in `home`: its home,
+// data and configuration folders lie there, and it draws offscreen.
+QProcessEnvironment environmentWithHome(const QString& home);
+
+struct ProcessRun {
+    int exitCode = -1; // -1 when the process did not exit by itself
+    QString output;    // standard output and standard error
+};
+// Runs `program` to its end (at most five minutes) in the environment of `home`.
+ProcessRun runProcess(const QString& program, const QStringList& arguments, const QString& home,
+                      const QProcessEnvironment& environment = {});
 
 // Lets what waits for the next turn of the event loop happen: a navigation push or pop
 // taking effect on screen, and the deletion of screens that left their stack.
