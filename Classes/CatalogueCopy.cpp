@@ -12,7 +12,7 @@ namespace {
 QString reasonToReplace(const CatalogueFile& copy, const CatalogueFile& package) {
     if (!copy.isSound())
         return copy.problem();
-    return QStringLiteral("holds data of version %1, older than version %2 that came with Quorlin")
+    return QStringLiteral("holds data of version %1, older than the package's version %2")
         .arg(copy.version())
         .arg(package.version());
 }
@@ -28,20 +28,20 @@ std::optional<CatalogueCopy::Failure> CatalogueCopy::ready() {
 
     const CatalogueFile package = CatalogueFile::inspect(source);
     if (!package.isSound()) {
-        const QString problem = QStringLiteral("The catalogue that came with Quorlin, %1, %2")
-                                    .arg(source, package.problem());
-        if (!copy.isSound())
-            return Failure{problem, QStringLiteral("Reinstall Quorlin.")};
-        platform::Log::write(problem + QStringLiteral("; the older copy is kept."));
-        return std::nullopt;
+        platform::Log::write(
+            QStringLiteral("The catalogue that came with Quorlin, %1, %2%3")
+                .arg(source, package.problem(),
+                     copy.isSound() ? QStringLiteral("; the older copy is kept.") : QString()));
+        if (copy.isSound())
+            return std::nullopt;
+        return Failure{QStringLiteral("The catalogue that came with Quorlin ") + package.problem(),
+                       QStringLiteral("Reinstall Quorlin.")};
     }
 
     QString error;
     if (!platform::FileManager::replaceItemAtPathWithCopy(target, source, &error))
-        return Failure{error, QStringLiteral("Quorlin keeps its catalogue in %1: make sure that "
-                                             "folder can be written and has free space, then "
-                                             "start Quorlin again.")
-                                  .arg(platform::Folders::documentsDirectory())};
+        return Failure{error, QStringLiteral("Make sure Quorlin's data folder can be written "
+                                             "and has free space, then start Quorlin again.")};
     if (!copy.isMissing())
         platform::Log::write(QStringLiteral("The catalogue copy %1 %2: replaced with the one that "
                                             "came with Quorlin.")

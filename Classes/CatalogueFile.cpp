@@ -58,7 +58,7 @@ QString structureProblem(sqlite3* database) {
     if (!firstValue(database, "PRAGMA quick_check(1)", &verdict))
         return QStringLiteral("is not a sound database (%1)").arg(sqliteMessage(database));
     if (verdict != QLatin1String("ok"))
-        return QStringLiteral("is damaged (%1)").arg(verdict);
+        return QStringLiteral("is damaged (%1)").arg(verdict.simplified());
     for (const char* read : kTableReads) {
         sqlite3_stmt* statement = nullptr;
         const bool prepared =

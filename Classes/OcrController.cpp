@@ -25,14 +25,12 @@ void report(QString* failure, const QString& reason) {
 }
 
 // What the user is told when the language data cannot be put in place.
-QString copyFailure(const QString& source, const QString& error) {
+QString copyFailure(const QString& source) {
     if (!platform::FileManager::fileExistsAtPath(source))
-        return QStringLiteral("The OCR data that came with Quorlin is missing (%1). Reinstall "
-                              "Quorlin.")
-            .arg(source);
-    return QStringLiteral("Quorlin could not put its OCR data in its data folder: %1. Make sure "
-                          "the folder %2 can be written and has free space, then scan again.")
-        .arg(error, platform::Folders::documentsDirectory());
+        return QStringLiteral("The OCR data that came with Quorlin is missing. Reinstall Quorlin.");
+    return QStringLiteral("Quorlin could not put its OCR data in its data folder, %1. Make sure "
+                          "that folder can be written and has free space, then scan again.")
+        .arg(platform::Folders::documentsDirectory());
 }
 
 // The engine's words with its data files named without their folder, which the user
@@ -139,7 +137,7 @@ bool OcrController::copyMetaDataIfNotFound(const QString& destination, QString* 
     QString error;
     if (!platform::FileManager::replaceItemAtPathWithCopy(destination, source, &error)) {
         platform::Log::write(QStringLiteral("The OCR language data could not be copied: ") + error);
-        report(failure, copyFailure(source, error));
+        report(failure, copyFailure(source));
         return false;
     }
     if (present)

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -83,10 +84,12 @@ bool ReplacingCopy::run(QString* error) {
     removeLeftovers();
     if (exists(partial_))
         removeItem(partial_);
-    if (!copyItem(source_, partial_, error) || !moveIntoPlace(error)) {
+    QString reason;
+    if (!copyItem(source_, partial_, &reason) || !moveIntoPlace(&reason)) {
         if (exists(partial_))
             removeItem(partial_);
-        return false;
+        return fail(error, QStringLiteral("Could not copy %1 into %2: %3")
+                               .arg(QFileInfo(source_).fileName(), folder_, reason));
     }
     return true;
 }
@@ -111,8 +114,8 @@ bool ReplacingCopy::copyItem(const QString& from, const QString& to, QString* er
 }
 
 bool ReplacingCopy::copyFolder(const QString& from, const QString& to, QString* error) const {
-    if (!QDir().mkdir(to))
-        return fail(error, QStringLiteral("Could not create the folder \"%1\"").arg(to));
+    if (::mkdir(QFile::encodeName(to).constData(), 0777) != 0)
+        return fail(error, systemMessage(errno));
     stepTaken();
     const auto entries =
         QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -126,22 +129,20 @@ bool ReplacingCopy::copyFolder(const QString& from, const QString& to, QString* 
 bool ReplacingCopy::copyFile(const QString& from, const QString& to, QString* error) const {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("Could not read \"%1\": %2").arg(from, in.errorString()));
+        return fail(error, in.errorString());
     QFile out(to);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(error,
-                    QStringLiteral("Could not create \"%1\": %2").arg(to, out.errorString()));
+        return fail(error, out.errorString());
     for (;;) {
         const QByteArray block = in.read(kBlockSize);
         if (block.isEmpty())
             break;
         if (out.write(block) != block.size() || !out.flush())
-            return fail(error,
-                        QStringLiteral("Could not write \"%1\": %2").arg(to, out.errorString()));
+            return fail(error, out.errorString());
         stepTaken();
     }
     if (in.error() != QFileDevice::NoError)
-        return fail(error, QStringLiteral("Could not read \"%1\": %2").arg(from, in.errorString()));
+        return fail(error, in.errorString());
     out.close();
     return true;
 }
@@ -161,21 +162,18 @@ bool ReplacingCopy::moveIntoPlace(QString* error) const {
         }
         const int code = errno;
         if (code != EEXIST && code != ENOTEMPTY && code != EISDIR && code != ENOTDIR)
-            return fail(error, QStringLiteral("Could not move \"%1\" to \"%2\": %3")
-                                   .arg(partial_, destination_, systemMessage(code)));
+            return fail(error, systemMessage(code));
         if (exists(old_))
             removeItem(old_);
         // Another process may have moved it already; then the next attempt finds the way clear.
         if (std::rename(to.constData(), aside.constData()) == 0) {
             stepTaken();
         } else if (const int asideCode = errno; asideCode != ENOENT) {
-            return fail(error, QStringLiteral("Could not move \"%1\" out of the way: %2")
-                                   .arg(destination_, systemMessage(asideCode)));
+            return fail(error, QStringLiteral("what was there could not be moved aside (%1)")
+                                   .arg(systemMessage(asideCode)));
         }
     }
-    return fail(
-        error,
-        QStringLiteral("Could not put a copy at \"%1\": it kept being replaced").arg(destination_));
+    return fail(error, QStringLiteral("other copies kept taking its place"));
 }
 
 } // namespace platform

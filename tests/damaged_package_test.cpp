@@ -116,9 +116,8 @@ TEST(DamagedPackage, ADamagedCatalogueWithoutASoundCopyEndsTheLaunchSayingWhatTo
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output.toStdString(),
                 HasSubstr("Failed to create writable database file with message 'The catalogue "
-                          "that came with Quorlin, "));
-    EXPECT_THAT(run.output.toStdString(),
-                HasSubstr("is not a sound database (file is not a database)'. Reinstall Quorlin."));
+                          "that came with Quorlin is not a sound database (file is not a "
+                          "database)'. Reinstall Quorlin."));
 }
 
 TEST(DamagedPackage, TheScanBenchmarkGivesTheEnginesErrorAndANonZeroExit) {

@@ -186,8 +186,8 @@ TEST_F(OcrControllerTest, LanguageDataThatCannotBeCopiedIsAFailureWithItsRemedy)
     const std::string log = ::testing::internal::GetCapturedStderr();
     platform::Folders::setDocumentsDirectory({});
     EXPECT_THAT(found, IsEmpty());
-    EXPECT_THAT(failure.toStdString(), HasSubstr("could not put its OCR data in its data folder"));
-    EXPECT_THAT(failure.toStdString(), HasSubstr("/proc/quorlin-test can be written"));
+    EXPECT_EQ(failure, "Quorlin could not put its OCR data in its data folder, /proc/quorlin-test. "
+                       "Make sure that folder can be written and has free space, then scan again.");
     EXPECT_THAT(log, HasSubstr("The OCR language data could not be copied: "));
 }
 
