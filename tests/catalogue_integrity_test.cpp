@@ -210,19 +210,22 @@ TEST_F(Catalogue, UnknownStatusIsRare) {
     EXPECT_LE(unknown * 20, total) << unknown << " of " << total << " additives have no status";
 }
 
-// Statuses the published halal guides agree on; a wrong value here is what a
+// Statuses of well-known additives as the published halal guides give them, and
+// where the guides differ (E120, E441, E920, E322, E904: see the catalogue's
+// README) the cautious listing the catalogue takes; a wrong value here is what a
 // shopper would be misled by.
 TEST_F(Catalogue, KnownAdditivesHaveTheirGuideStatus) {
     const struct {
         const char* number;
         HalalStatus status;
     } known[] = {
-        {"120", Haram},     {"441", Haram},    {"542", Haram},    {"920", Haram},
-        {"1510", Haram},    {"153", Mushbooh}, {"422", Mushbooh}, {"471", Mushbooh},
-        {"472e", Mushbooh}, {"481", Mushbooh}, {"570", Mushbooh}, {"631", Mushbooh},
-        {"904", Mushbooh},  {"100", Halal},    {"150a", Halal},   {"322", Halal},
-        {"330", Halal},     {"415", Halal},    {"450i", Halal},   {"500ii", Halal},
-        {"621", Halal},     {"951", Halal},    {"1422", Halal},
+        {"120", Haram},     {"441", Haram},    {"542", Haram},     {"920", Haram},
+        {"1510", Haram},    {"101", Mushbooh}, {"153", Mushbooh},  {"322", Mushbooh},
+        {"422", Mushbooh},  {"471", Mushbooh}, {"472e", Mushbooh}, {"481", Mushbooh},
+        {"570", Mushbooh},  {"631", Mushbooh}, {"904", Mushbooh},  {"1405", Mushbooh},
+        {"1443", Mushbooh}, {"100", Halal},    {"150a", Halal},    {"330", Halal},
+        {"415", Halal},     {"450i", Halal},   {"500ii", Halal},   {"621", Halal},
+        {"951", Halal},     {"1103", Halal},   {"1422", Halal},
     };
     for (const auto& k : known) {
         const auto got = rows(std::string("SELECT HalalStatusId FROM Ingredient WHERE Number = '") +
@@ -233,6 +236,24 @@ TEST_F(Catalogue, KnownAdditivesHaveTheirGuideStatus) {
         }
         EXPECT_EQ(std::stoi(got.front()), k.status) << "E" << k.number;
     }
+}
+
+// An installed copy is replaced only by a newer version, so rows that change
+// without a new version never reach anyone who launched an earlier build. When the
+// rows change, raise PRAGMA user_version in core_eng.sql and record both here.
+TEST_F(Catalogue, ItsVersionIsRaisedWithEveryChangeToTheRows) {
+    constexpr long long kVersion = 2;
+    constexpr unsigned long long kDigest = 0x4f9a83572fd85037ull;
+    std::string data;
+    for (const char* table : {"IngredientCategory", "IngredientSubCategory", "Ingredient"})
+        data += joinLines(rows(std::string("SELECT * FROM ") + table + " ORDER BY 1"));
+    // FNV-1a: any change to any row changes it.
+    unsigned long long digest = 14695981039346656037ull;
+    for (const unsigned char byte : data)
+        digest = (digest ^ byte) * 1099511628211ull;
+    EXPECT_EQ(count("PRAGMA user_version"), kVersion);
+    EXPECT_EQ(digest, kDigest) << "the rows changed: raise the version and record 0x" << std::hex
+                               << digest;
 }
 
 } // namespace

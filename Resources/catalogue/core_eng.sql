@@ -11,7 +11,7 @@ BEGIN TRANSACTION;
 
 -- The version of this data. Raise it with every change to the rows: an installed copy of an
 -- older version is replaced by the new one when the application starts.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 
 DROP TABLE IF EXISTS Ingredient;
 DROP TABLE IF EXISTS IngredientSubCategory;
@@ -120,12 +120,12 @@ INSERT INTO IngredientSubCategory VALUES
 -- Colours (E100-E199)
 INSERT INTO Ingredient VALUES
   (1, '100', 'Curcumin', 1, 1, 1),
-  (2, '101', 'Riboflavin', 1, 1, 1),
-  (3, '101a', 'Riboflavin-5''-phosphate', 1, 1, 1), -- old number
+  (2, '101', 'Riboflavin', 1, 1, 3), -- Mushbooh
+  (3, '101a', 'Riboflavin-5''-phosphate', 1, 1, 3), -- Mushbooh; old number
   (4, '102', 'Tartrazine', 1, 1, 1),
   (5, '104', 'Quinoline Yellow', 1, 1, 1),
   (6, '105', 'Fast Yellow AB', 1, 1, 1), -- not on the current EU list
-  (7, '106', 'Riboflavin-5''-sodium phosphate', 1, 1, 1), -- not on the current EU list
+  (7, '106', 'Riboflavin-5''-sodium phosphate', 1, 1, 3), -- Mushbooh; not on the current EU list
   (8, '107', 'Yellow 2G', 1, 1, 1), -- not on the current EU list
   (9, '110', 'Sunset Yellow FCF, Orange Yellow S', 1, 2, 1),
   (10, '111', 'Orange GGN', 1, 2, 1), -- not on the current EU list
@@ -273,8 +273,8 @@ INSERT INTO Ingredient VALUES
   (146, '319', 'Tertiary-butyl hydroquinone (TBHQ)', 3, 20, 1),
   (147, '320', 'Butylated hydroxyanisole (BHA)', 3, 21, 1),
   (148, '321', 'Butylated hydroxytoluene (BHT)', 3, 21, 1),
-  (149, '322', 'Lecithins', 3, 21, 1),
-  (150, '322i', 'Lecithin', 3, 21, 1),
+  (149, '322', 'Lecithins', 3, 21, 3), -- Mushbooh
+  (150, '322i', 'Lecithin', 3, 21, 3), -- Mushbooh
   (151, '322ii', 'Partially hydrolysed lecithin', 3, 21, 3), -- Mushbooh
   (152, '325', 'Sodium lactate', 3, 21, 1),
   (153, '326', 'Potassium lactate', 3, 21, 1),
@@ -320,7 +320,7 @@ INSERT INTO Ingredient VALUES
   (193, '343', 'Magnesium phosphates', 3, 23, 1),
   (194, '343i', 'Monomagnesium phosphate', 3, 23, 1),
   (195, '343ii', 'Dimagnesium phosphate', 3, 23, 1),
-  (196, '344', 'Lecithin citrate', 3, 23, 1), -- not on the current EU list
+  (196, '344', 'Lecithin citrate', 3, 23, 3), -- Mushbooh; not on the current EU list
   (197, '345', 'Magnesium citrate', 3, 23, 1), -- not on the current EU list
   (198, '349', 'Ammonium malate', 3, 23, 1), -- not on the current EU list
   (199, '350', 'Sodium malates', 3, 24, 1),
@@ -542,7 +542,7 @@ INSERT INTO Ingredient VALUES
   (409, '579', 'Ferrous gluconate', 5, 41, 1),
   (410, '580', 'Magnesium gluconate', 5, 42, 1), -- not on the current EU list
   (411, '585', 'Ferrous lactate', 5, 42, 1),
-  (412, '586', '4-Hexylresorcinol', 5, 42, 1), -- not on the current EU list
+  (412, '586', '4-Hexylresorcinol', 5, 42, 1),
   (413, '598', 'Synthetic calcium aluminates', 5, 42, 1); -- not on the current EU list
 
 -- Flavour Enhancers (E600-E699)
@@ -681,7 +681,7 @@ INSERT INTO Ingredient VALUES
   (536, '1402', 'Alkaline-treated starch', 9, 54, 1), -- not on the current EU list
   (537, '1403', 'Bleached starch', 9, 54, 1), -- not on the current EU list
   (538, '1404', 'Oxidised starch', 9, 54, 1),
-  (539, '1405', 'Enzyme-treated starch', 9, 54, 1), -- not on the current EU list
+  (539, '1405', 'Enzyme-treated starch', 9, 54, 3), -- Mushbooh; not on the current EU list
   (540, '1410', 'Monostarch phosphate', 9, 54, 1),
   (541, '1412', 'Distarch phosphate', 9, 54, 1),
   (542, '1413', 'Phosphated distarch phosphate', 9, 54, 1),
@@ -689,12 +689,12 @@ INSERT INTO Ingredient VALUES
   (544, '1420', 'Acetylated starch', 9, 54, 1),
   (545, '1421', 'Starch acetate esterified with vinyl acetate', 9, 54, 1), -- not on the current EU list
   (546, '1422', 'Acetylated distarch adipate', 9, 54, 1),
-  (547, '1423', 'Acetylated distarch glycerol', 9, 54, 1), -- not on the current EU list
-  (548, '1430', 'Distarch glycerine', 9, 54, 1), -- not on the current EU list
+  (547, '1423', 'Acetylated distarch glycerol', 9, 54, 3), -- Mushbooh; not on the current EU list
+  (548, '1430', 'Distarch glycerine', 9, 54, 3), -- Mushbooh; not on the current EU list
   (549, '1440', 'Hydroxypropyl starch', 9, 54, 1),
-  (550, '1441', 'Hydroxypropyl distarch glycerine', 9, 54, 1), -- not on the current EU list
+  (550, '1441', 'Hydroxypropyl distarch glycerine', 9, 54, 3), -- Mushbooh; not on the current EU list
   (551, '1442', 'Hydroxypropyl distarch phosphate', 9, 54, 1),
-  (552, '1443', 'Hydroxypropyl distarch glycerol', 9, 54, 1), -- not on the current EU list
+  (552, '1443', 'Hydroxypropyl distarch glycerol', 9, 54, 3), -- Mushbooh; not on the current EU list
   (553, '1450', 'Starch sodium octenyl succinate', 9, 54, 1),
   (554, '1451', 'Acetylated oxidised starch', 9, 54, 1),
   (555, '1452', 'Starch aluminium octenyl succinate', 9, 54, 1),
