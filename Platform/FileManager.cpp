@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -40,19 +42,25 @@ bool copyFolder(const QString& source, const QString& destination, QString* erro
     return true;
 }
 
+// Read block by block into two buffers made once: a file that is cut short while it is
+// read is a difference, never a crash.
 bool sameFileContents(const QString& path1, const QString& path2) {
     QFile one(path1);
     QFile two(path2);
-    if (one.size() != two.size() || !one.open(QIODevice::ReadOnly) ||
-        !two.open(QIODevice::ReadOnly))
+    if (one.size() != two.size() || !one.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !two.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    constexpr qint64 kBlockSize = 256 * 1024;
+    constexpr qint64 kBlockSize = 1024 * 1024;
+    std::vector<char> first(kBlockSize);
+    std::vector<char> second(kBlockSize);
     for (;;) {
-        const QByteArray block = one.read(kBlockSize);
-        if (block != two.read(kBlockSize))
+        const qint64 read = one.read(first.data(), kBlockSize);
+        if (read != two.read(second.data(), kBlockSize) || read < 0)
             return false;
-        if (block.isEmpty())
-            return one.error() == QFileDevice::NoError && two.error() == QFileDevice::NoError;
+        if (read == 0)
+            return true;
+        if (std::memcmp(first.data(), second.data(), static_cast<size_t>(read)) != 0)
+            return false;
     }
 }
 
