@@ -80,7 +80,7 @@ void ScanProcessViewController::toggleMessageView() {
 }
 
 void ScanProcessViewController::showFailure(const QString& reason) {
-    view();
+    view(); // the outlets come with the view, which recognition may have ended before
     setTitle(QStringLiteral("Scan Failed"));
     failureReasonLabel_->setText(reason);
     processingMessageView_->setHidden(true);
