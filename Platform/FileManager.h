@@ -9,12 +9,6 @@ class FileManager {
 public:
     static bool fileExistsAtPath(const QString& path);
 
-    // Copies a file, or a folder with everything in it. Fails, with a description in
-    // `error`, when the destination already exists or anything cannot be read or written;
-    // a failed folder copy leaves no partial copy behind.
-    static bool copyItemAtPath(const QString& source, const QString& destination,
-                               QString* error = nullptr);
-
     // Puts a copy of the file or folder `source` at `destination`, in place of whatever is
     // there. The copy is made under a temporary name beside the destination and renamed into
     // place, so that a process ended at any moment leaves no part of a copy there.
