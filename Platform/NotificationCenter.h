@@ -13,8 +13,10 @@ Q_DECLARE_METATYPE(platform::Rect)
 
 namespace platform {
 
-// Posted by a text field when it becomes first responder and when it resigns. The user
-// information holds the keyboard's bounds (a Rect) under KeyboardBoundsUserInfoKey.
+// The phone's on-screen keyboard coming up and going away; the user information holds the
+// keyboard's bounds (a Rect) under KeyboardBoundsUserInfoKey. No keyboard is drawn over the
+// desktop window, so the layer never posts them; screens still observe them, and tests post
+// them.
 inline const QString KeyboardDidShowNotification = QStringLiteral("UIKeyboardDidShowNotification");
 inline const QString KeyboardDidHideNotification = QStringLiteral("UIKeyboardDidHideNotification");
 inline const QString KeyboardBoundsUserInfoKey = QStringLiteral("UIKeyboardBoundsUserInfoKey");

@@ -3,7 +3,6 @@
 #include "Platform/BarButton.h"
 #include "Platform/Font.h"
 #include "Platform/GraphicsContext.h"
-#include "Platform/NotificationCenter.h"
 #include "Platform/Window.h"
 
 #include <QAction>
@@ -19,7 +18,6 @@ namespace platform {
 namespace {
 
 constexpr float CancelWidth = 60;
-const Rect KeyboardBounds(0, 0, 320, 216);
 
 QIcon magnifierIcon() {
     QPixmap pixmap(16, 16);
@@ -30,11 +28,6 @@ QIcon magnifierIcon() {
     p.drawEllipse(QRectF(2, 2, 8.5, 8.5));
     p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
     return QIcon(pixmap);
-}
-
-void postKeyboard(const QString& name) {
-    NotificationCenter::defaultCenter().postNotification(
-        name, nullptr, {{KeyboardBoundsUserInfoKey, QVariant::fromValue(KeyboardBounds)}});
 }
 
 } // namespace
@@ -101,7 +94,6 @@ bool SearchBar::becomeFirstResponder() {
         return false;
     firstResponder_ = true;
     field_->setFocus(Qt::OtherFocusReason);
-    postKeyboard(KeyboardDidShowNotification);
     return true;
 }
 
@@ -112,7 +104,6 @@ bool SearchBar::resignFirstResponder() {
         return false;
     firstResponder_ = false;
     field_->clearFocus();
-    postKeyboard(KeyboardDidHideNotification);
     return true;
 }
 

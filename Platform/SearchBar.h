@@ -21,8 +21,9 @@ public:
     virtual void searchBarCancelButtonClicked(SearchBar* searchBar);
 };
 
-// The search field with its optional Cancel button. Becoming first responder brings the
-// keyboard up (the keyboard did-show notification); resigning sends it away.
+// The search field with its optional Cancel button. Becoming first responder gives the
+// field the keyboard focus; resigning takes it away. The desktop's keyboard is not drawn
+// over the window, so no keyboard notification is posted: nothing is covered.
 class SearchBar : public View {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)

@@ -42,7 +42,9 @@ public:
     std::vector<std::string> events;
 };
 
-TEST(SearchBar, FirstResponderBringsTheKeyboardAndResigningSendsItAway) {
+// Editing asks the delegate first; no keyboard is drawn over the desktop window, so no
+// keyboard notification is posted on the way.
+TEST(SearchBar, EditingAsksTheDelegateAndPostsNoKeyboardNotification) {
     platform::Window window;
     auto* bar = new platform::SearchBar();
     window.addSubview(bar);
@@ -50,22 +52,16 @@ TEST(SearchBar, FirstResponderBringsTheKeyboardAndResigningSendsItAway) {
     SearchLog log;
     bar->setDelegate(&log);
     QObject observer;
-    std::vector<std::string> keyboard;
+    int keyboardNotifications = 0;
     for (const QString& name :
          {platform::KeyboardDidShowNotification, platform::KeyboardDidHideNotification}) {
         platform::NotificationCenter::defaultCenter().addObserver(
-            &observer, name, [&keyboard, name](const platform::Notification& n) {
-                const auto bounds =
-                    n.userInfo().value(platform::KeyboardBoundsUserInfoKey).value<platform::Rect>();
-                keyboard.push_back(name.toStdString() + " " +
-                                   std::to_string(static_cast<int>(bounds.width())) + "x" +
-                                   std::to_string(static_cast<int>(bounds.height())));
-            });
+            &observer, name, [&](const platform::Notification&) { ++keyboardNotifications; });
     }
 
     log.allowBegin = false;
     EXPECT_FALSE(bar->becomeFirstResponder());
-    EXPECT_TRUE(keyboard.empty());
+    EXPECT_FALSE(bar->isFirstResponder());
 
     log.allowBegin = true;
     EXPECT_TRUE(bar->becomeFirstResponder());
@@ -78,8 +74,7 @@ TEST(SearchBar, FirstResponderBringsTheKeyboardAndResigningSendsItAway) {
 
     EXPECT_THAT(log.events,
                 ElementsAre("begin?", "begin?", "text e", "text e1", "search", "cancel", "end?"));
-    EXPECT_THAT(keyboard, ElementsAre("UIKeyboardDidShowNotification 320x216",
-                                      "UIKeyboardDidHideNotification 320x216"));
+    EXPECT_EQ(keyboardNotifications, 0);
     EXPECT_EQ(bar->text(), "e1");
 }
 

@@ -23,10 +23,9 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// The table sits below the 44-point search bar and fills the 367-point tab; the phone's
-// keyboard, 216 high, overlaps it by 216 - (44 + 5).
+// The table sits below the 44-point search bar and fills the 367-point tab. No keyboard
+// covers the desktop window, so it keeps that height while the user types.
 constexpr float kTableHeight = 323;
-constexpr float kKeyboardOverlap = 167;
 
 class SearchTabTest : public ::testing::Test {
 protected:
@@ -62,7 +61,7 @@ TEST_F(SearchTabTest, OpensEmptyWithTheMessageAndTheKeyboardUp) {
     EXPECT_TRUE(search()->searchBar()->isFirstResponder());
     EXPECT_TRUE(search()->searchBar()->showsCancelButton());
     EXPECT_EQ(search()->searchBar()->autocorrectionType(), platform::TextAutocorrectionType::Yes);
-    EXPECT_FLOAT_EQ(tableHeight(), kTableHeight - kKeyboardOverlap);
+    EXPECT_FLOAT_EQ(tableHeight(), kTableHeight);
     app.screenshot("search-empty");
 }
 
@@ -134,7 +133,7 @@ TEST_F(SearchTabTest, SearchAndCancelButtonsOnlyPutTheKeyboardAway) {
     // A tap into the field brings the keyboard back; Cancel sends it away again.
     QTest::mouseClick(field(), Qt::LeftButton);
     EXPECT_TRUE(search()->searchBar()->isFirstResponder());
-    EXPECT_FLOAT_EQ(tableHeight(), kTableHeight - kKeyboardOverlap);
+    EXPECT_FLOAT_EQ(tableHeight(), kTableHeight);
     platform::BarButton* cancel = search()->searchBar()->cancelButton();
     QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
     EXPECT_FALSE(search()->searchBar()->isFirstResponder());
@@ -143,6 +142,34 @@ TEST_F(SearchTabTest, SearchAndCancelButtonsOnlyPutTheKeyboardAway) {
     EXPECT_EQ(numbersFound(), found);
 }
 
+// Typing, the user sees as many results as the tab holds: the table reaches the tab bar
+// and no keyboard notification shortens it, from the first tap into the field to Cancel.
+TEST_F(SearchTabTest, WhileTypingTheTableFillsTheTabDownToTheTabBar) {
+    int keyboardNotifications = 0;
+    QObject observer;
+    for (const QString& name :
+         {platform::KeyboardDidShowNotification, platform::KeyboardDidHideNotification}) {
+        platform::NotificationCenter::defaultCenter().addObserver(
+            &observer, name, [&](const platform::Notification&) { ++keyboardNotifications; });
+    }
+    search()->searchBar()->resignFirstResponder();
+    QTest::mouseClick(field(), Qt::LeftButton);
+    ASSERT_TRUE(search()->searchBar()->isFirstResponder());
+    type("e120");
+
+    EXPECT_EQ(search()->tableView()->numberOfRows(), 11);
+    EXPECT_EQ(search()->tableView()->frame(), platform::Rect(0, 44, 320, kTableHeight));
+    // Five whole rows of 54 points and the top of the sixth show above the tab bar.
+    EXPECT_EQ(search()->tableView()->visibleCells().size(), 6u);
+    app.screenshot("search-typing");
+
+    platform::BarButton* cancel = search()->searchBar()->cancelButton();
+    QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+    EXPECT_FLOAT_EQ(tableHeight(), kTableHeight);
+    EXPECT_EQ(keyboardNotifications, 0);
+}
+
+// The screen still answers the phone's keyboard, as posted here.
 TEST_F(SearchTabTest, KeyboardShortensTheTableByItsOverlapOnceAndGivesItBackOnce) {
     search()->searchBar()->resignFirstResponder();
     platform::Rect bar = search()->searchBar()->frame();

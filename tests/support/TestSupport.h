@@ -1,17 +1,26 @@
 #pragma once
 
+#include "Platform/Geometry.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <ostream>
 
-// Readable failure messages for Qt texts.
+// Readable failure messages for Qt texts and the layer's rectangles.
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '[' << list.join(", ").toStdString() << ']';
 }
+
+namespace platform {
+inline void PrintTo(const Rect& rect, std::ostream* os) {
+    *os << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height()
+        << ')';
+}
+} // namespace platform
 
 namespace testsupport {
 
