@@ -8,16 +8,14 @@ using platform::Rect;
 using platform::Size;
 
 ScanCropGeometry::Placement ScanCropGeometry::scalePhoto(Size view, Size photo) {
-    const bool tall = photo.height > photo.width;
+    const float middle = view.height * 0.5f - MiddleAboveBandMiddle;
     const float widthRatio = photo.width / (view.width - 2 * SideMargin);
-    const float ratio = tall ? std::max(photo.height / (view.height - 70), widthRatio) : widthRatio;
+    const float heightRatio = photo.height / (2 * (middle - TopMargin));
     Placement placement;
-    placement.scaleRatio = ratio;
+    placement.scaleRatio = std::max(widthRatio, heightRatio);
     const auto height = static_cast<float>(photo.height / placement.scaleRatio);
     const auto width = static_cast<float>(photo.width / placement.scaleRatio);
-    float y = view.height * 0.5f - height * 0.5f + 15;
-    if (!tall)
-        y -= 70;
+    const float y = middle - height * 0.5f;
     const float x = view.width * 0.5f - width * 0.5f;
     placement.photoRect = Rect(x, y, width, height);
     return placement;

@@ -12,6 +12,12 @@ public:
     static constexpr float BandHeight = 400;
     // A wide photo keeps this much room at each side.
     static constexpr float SideMargin = 10;
+    // Every photo's middle lies this far above the band's, at 145: a wide photo then clears
+    // the navigation bar above and the Done button below.
+    static constexpr float MiddleAboveBandMiddle = 55;
+    // A tall photo keeps this much room above, and as much below its middle: it ends by 280,
+    // clear of the tab bar and of the Done button, also with the handle of the whole photo.
+    static constexpr float TopMargin = 10;
     // How far the initial selection lies inside the photo.
     static constexpr float SelectionInset = 20;
     // The smallest side a resize leaves the selection.
@@ -25,9 +31,9 @@ public:
         double scaleRatio = 1; // photo pixels per view point, the same on both axes
     };
 
-    // The photo drawn in its own proportions: a tall photo 330 points high (narrower when
-    // it would leave less than the side margins), centred; a wide or square one as wide as
-    // the view less its side margins, its middle at 145 (plus its half height offset).
+    // The photo drawn in its own proportions, centred sideways with its middle at 145: as
+    // wide as the view less its side margins, unless that would make it over 270 points high
+    // (a tall or square photo), when it is 270 high.
     static Placement scalePhoto(platform::Size view, platform::Size photo);
 
     // The photo inset by 20 points on every side; by a quarter of the photo's side where

@@ -30,7 +30,7 @@ struct PlacementCase {
 
 TEST(ScanCropGeometry, PhotosAreDrawnInTheirOwnProportionsAndSelectedTwentyPointsIn) {
     const std::vector<PlacementCase> cases = {
-        // Wide: the view's width less 10 points at each side; the middle at 145 plus 15.
+        // Wide: the view's width less 10 points at each side; the middle at 145.
         {{1600, 1200},
          1600.0 / 300,
          {10, 32.5, 300, 225},
@@ -41,20 +41,14 @@ TEST(ScanCropGeometry, PhotosAreDrawnInTheirOwnProportionsAndSelectedTwentyPoint
          {10, 32.9630, 300, 224.0741},
          {30, 52.9630, 260, 184.0741},
          {262, 209.0370, 30, 30}},
-        // Square photos are placed as wide ones and reach above the view.
-        {{1600, 1600}, 1600.0 / 300, {10, -5, 300, 300}, {30, 15, 260, 260}, {262, 247, 30, 30}},
-        // Tall: 330 points high from y 50, centred.
+        // Square and nearly square photos, and tall ones, are 270 points high from y 10.
+        {{1600, 1600}, 1600.0 / 270, {25, 10, 270, 270}, {45, 30, 230, 230}, {247, 232, 30, 30}},
+        {{1600, 1500}, 1500.0 / 270, {16, 10, 288, 270}, {36, 30, 248, 230}, {256, 232, 30, 30}},
         {{1200, 1600},
-         1600.0 / 330,
-         {36.25, 50, 247.5, 330},
-         {56.25, 70, 207.5, 290},
-         {235.75, 332, 30, 30}},
-        // Nearly square tall photos keep the side margins instead of the 330 points.
-        {{1590, 1600},
-         1590.0 / 300,
-         {10, 64.0566, 300, 301.8868},
-         {30, 84.0566, 260, 261.8868},
-         {262, 317.9434, 30, 30}},
+         1600.0 / 270,
+         {58.75, 10, 202.5, 270},
+         {78.75, 30, 162.5, 230},
+         {213.25, 232, 30, 30}},
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.photo.width) + " x " + std::to_string(c.photo.height));
