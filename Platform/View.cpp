@@ -4,10 +4,8 @@
 #include "Platform/ViewController.h"
 #include "Platform/Window.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleHints>
 #include <cmath>
 
 namespace platform {
@@ -157,22 +155,17 @@ void View::touchesEnded(const std::vector<Touch>&, const Event&) {
 
 Event View::makeEvent(QMouseEvent* event) {
     const QPointF here = event->globalPosition();
-    Touch touch(here, lastTouchLocation_, tapCount_);
+    Touch touch(here, lastTouchLocation_, taps_.count());
     lastTouchLocation_ = here;
     return Event({touch});
 }
 
 void View::mousePressEvent(QMouseEvent* event) {
-    const quint64 now = event->timestamp();
-    const bool quickAgain =
-        tapCount_ > 0 &&
-        now - lastReleaseTime_ <=
-            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    beginTouch(event, quickAgain ? tapCount_ + 1 : 1);
+    taps_.press(event->globalPosition(), event->timestamp());
+    beginTouch(event);
 }
 
-void View::beginTouch(QMouseEvent* event, int tapCount) {
-    tapCount_ = tapCount;
+void View::beginTouch(QMouseEvent* event) {
     pressed_ = true;
     lastTouchLocation_ = event->globalPosition();
     const Event touchEvent = makeEvent(event);
@@ -186,6 +179,7 @@ void View::mouseMoveEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    taps_.move(event->globalPosition());
     const Event touchEvent = makeEvent(event);
     touchIgnored_ = false;
     touchesMoved(touchEvent.allTouches(), touchEvent);
@@ -193,8 +187,9 @@ void View::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void View::mouseReleaseEvent(QMouseEvent* event) {
-    lastReleaseTime_ = event->timestamp();
     pressed_ = false;
+    taps_.move(event->globalPosition());
+    taps_.release(event->timestamp());
     const Event touchEvent = makeEvent(event);
     touchIgnored_ = false;
     touchesEnded(touchEvent.allTouches(), touchEvent);
@@ -208,7 +203,8 @@ void View::mouseDoubleClickEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    beginTouch(event, std::max(tapCount_ + 1, 2));
+    taps_.pressAgain(event->globalPosition(), event->timestamp());
+    beginTouch(event);
 }
 
 Point Touch::locationInView(const View* view) const {

@@ -2,6 +2,7 @@
 
 #include "Platform/AffineTransform.h"
 #include "Platform/Geometry.h"
+#include "Platform/TapCounter.h"
 #include "Platform/Touch.h"
 
 #include <QColor>
@@ -83,7 +84,7 @@ protected:
 private:
     friend class ViewController;
     Event makeEvent(QMouseEvent* event);
-    void beginTouch(QMouseEvent* event, int tapCount);
+    void beginTouch(QMouseEvent* event);
 
     Rect frame_;
     QRect frameOnScreen_;
@@ -94,8 +95,7 @@ private:
     ViewController* controller_ = nullptr;
 
     QPointF lastTouchLocation_;
-    int tapCount_ = 0;
-    quint64 lastReleaseTime_ = 0;
+    TapCounter taps_;
     bool touchIgnored_ = false;
     bool pressed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "SettingsController.h"
 #include "support/ScanTestSupport.h"
 #include "support/TestSupport.h"
+#include "support/WindowMouse.h"
 
 #include "Platform/AlertView.h"
 #include "Platform/Button.h"
@@ -13,8 +14,11 @@
 #include "Platform/Window.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::Point;
@@ -173,9 +177,7 @@ TEST_F(ScanCropScreenTest, DragResizeAndDoubleTapFollowTheFingerAndTheRectangleI
     }
     window.saveScreenshot(testsupport::outputDirectory() + "/scan-crop-numbered.png");
 
-    // A double tap on the photo selects all of it: the whole photo is read. (The single tap
-    // first ends the earlier double tap's count.)
-    testsupport::tapAt(clip, {150, 100});
+    // A double tap on the photo selects all of it: the whole photo is read.
     doubleTap(clip, {150, 100});
     EXPECT_EQ(clip->clippingRect(), clip->photoRect());
     EXPECT_EQ(clip->zoomRect(), Rect(282, 229.5, 30, 30));
@@ -184,6 +186,88 @@ TEST_F(ScanCropScreenTest, DragResizeAndDoubleTapFollowTheFingerAndTheRectangleI
     EXPECT_NEAR(whole.y(), 0, 0.01);
     EXPECT_NEAR(whole.width(), 1600, 0.01);
     EXPECT_NEAR(whole.height(), 1200, 0.01);
+}
+
+// Only two short presses without movement, close together in place and time, are a double
+// tap and select the whole photo; the mouse goes through the window system, so Qt makes its
+// own double clicks of quick presses close together.
+TEST_F(ScanCropScreenTest, OnlyTwoQuickStillPressesInOnePlaceSelectTheWholePhoto) {
+    using Mouse = testsupport::WindowMouse;
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const struct {
+        const char* what;
+        std::function<void(Mouse&, const QWidget*)> gesture;
+        bool selectsAll;
+    } cases[] = {
+        {"a double click",
+         [](Mouse& mouse, const QWidget* clip) {
+             mouse.click(clip, {100, 100});
+             mouse.wait(100);
+             mouse.click(clip, {101, 101});
+         },
+         true},
+        {"a drag, then quickly a press elsewhere",
+         [](Mouse& mouse, const QWidget* clip) {
+             mouse.press(clip, {100, 100});
+             mouse.move(clip, {95, 100});
+             mouse.move(clip, {90, 110});
+             mouse.release(clip, {90, 110});
+             mouse.wait(100);
+             mouse.click(clip, {200, 200});
+         },
+         false},
+        {"a drag, then quickly a press where it began",
+         [](Mouse& mouse, const QWidget* clip) {
+             mouse.press(clip, {100, 100});
+             mouse.move(clip, {90, 110});
+             mouse.release(clip, {90, 110});
+             mouse.wait(100);
+             mouse.click(clip, {100, 100});
+         },
+         false},
+        {"a click, then quickly a click far from it",
+         [](Mouse& mouse, const QWidget* clip) {
+             mouse.click(clip, {100, 100});
+             mouse.wait(100);
+             mouse.click(clip, {200, 200});
+         },
+         false},
+        {"a click, then another after the double-click interval",
+         [interval](Mouse& mouse, const QWidget* clip) {
+             mouse.click(clip, {100, 100});
+             mouse.wait(interval + 100);
+             mouse.click(clip, {100, 100});
+         },
+         false},
+        {"a long press, then quickly a click",
+         [interval](Mouse& mouse, const QWidget* clip) {
+             mouse.press(clip, {100, 100});
+             mouse.wait(interval + 100);
+             mouse.release(clip, {100, 100});
+             mouse.wait(100);
+             mouse.click(clip, {100, 100});
+         },
+         false},
+        {"a click, then quickly a drag",
+         [](Mouse& mouse, const QWidget* clip) {
+             mouse.click(clip, {100, 100});
+             mouse.wait(100);
+             mouse.press(clip, {100, 100});
+             mouse.move(clip, {110, 110});
+             mouse.release(clip, {110, 110});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanCameraCropView* clip = arrive()->clipView();
+        {
+            Mouse mouse(&window);
+            c.gesture(mouse, clip);
+        }
+        EXPECT_EQ(clip->clippingRect() == clip->photoRect(), c.selectsAll)
+            << clip->clippingRect().x() << ", " << clip->clippingRect().y();
+    }
 }
 
 TEST_F(ScanCropScreenTest, DoneHandsThePhotoOnAndStaysBeneathTheProcessingScreen) {
