@@ -27,6 +27,18 @@ void Label::setTextColor(const QColor& color) {
     update();
 }
 
+void Label::setHighlightedTextColor(const QColor& color) {
+    highlightedTextColor_ = color;
+    update();
+}
+
+void Label::setHighlighted(bool highlighted) {
+    if (highlighted_ == highlighted)
+        return;
+    highlighted_ = highlighted;
+    update();
+}
+
 void Label::setShadowColor(const QColor& color) {
     shadowColor_ = color;
     update();
@@ -85,7 +97,7 @@ void Label::drawRect(const Rect& rect) {
             p.drawText(box.translated(shadowOffset_.width, shadowOffset_.height),
                        horizontal | Qt::AlignVCenter, line);
         }
-        p.setPen(textColor_);
+        p.setPen(highlighted_ ? highlightedTextColor_ : textColor_);
         p.drawText(box, horizontal | Qt::AlignVCenter, line);
         y += lineHeight;
     }

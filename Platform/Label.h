@@ -14,6 +14,7 @@ class Label : public View {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(QColor highlightedTextColor READ highlightedTextColor WRITE setHighlightedTextColor)
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
     Q_PROPERTY(QSizeF shadowOffset READ shadowOffsetQt WRITE setShadowOffsetQt)
     Q_PROPERTY(int textAlignment READ textAlignmentValue WRITE setTextAlignmentValue)
@@ -28,6 +29,11 @@ public:
     void setText(const QString& text);
     const QColor& textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
+    // The colour of the text while the label is highlighted, as in a selected table row.
+    const QColor& highlightedTextColor() const { return highlightedTextColor_; }
+    void setHighlightedTextColor(const QColor& color);
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted);
     const QColor& shadowColor() const { return shadowColor_; }
     void setShadowColor(const QColor& color);
     Size shadowOffset() const { return shadowOffset_; }
@@ -55,6 +61,8 @@ private:
 
     QString text_;
     QColor textColor_ = Qt::black;
+    QColor highlightedTextColor_ = Qt::white;
+    bool highlighted_ = false;
     QColor shadowColor_ = Qt::transparent;
     Size shadowOffset_{0, -1};
     TextAlignment alignment_ = TextAlignment::Left;

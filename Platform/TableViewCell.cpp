@@ -27,6 +27,7 @@ Label* TableViewCell::textLabel() {
         textLabel_ = new Label(this);
         textLabel_->setFont(Font::boldSystemFontOfSize(20));
         textLabel_->setBackgroundColor(Qt::transparent);
+        textLabel_->setHighlighted(isLit());
         layoutTextLabel();
         textLabel_->show();
     }
@@ -49,7 +50,7 @@ void TableViewCell::setAccessoryType(TableViewCellAccessoryType type) {
 
 void TableViewCell::setSelectionStyle(TableViewCellSelectionStyle style) {
     selectionStyle_ = style;
-    update();
+    showSelection(selectionStrength_);
 }
 
 void TableViewCell::setSelected(bool selected, bool animated) {
@@ -79,11 +80,14 @@ void TableViewCell::setHighlighted(bool highlighted) {
 
 void TableViewCell::showSelection(qreal strength) {
     selectionStrength_ = strength;
-    if (textLabel_) {
-        const bool lit = strength > 0.5 && selectionStyle_ != TableViewCellSelectionStyle::None;
-        textLabel_->setTextColor(lit ? Qt::white : Qt::black);
-    }
+    // On the selection colour every label of the row draws in its highlighted colour.
+    for (Label* label : findChildren<Label*>())
+        label->setHighlighted(isLit());
     update();
+}
+
+bool TableViewCell::isLit() const {
+    return selectionStrength_ > 0.5 && selectionStyle_ != TableViewCellSelectionStyle::None;
 }
 
 void TableViewCell::prepareForReuse() {
@@ -121,8 +125,7 @@ void TableViewCell::drawRect(const Rect& rect) {
 }
 
 void TableViewCell::drawAccessory(QPainter& p, const Rect& rect) const {
-    const bool lit =
-        selectionStrength_ > 0.5 && selectionStyle_ != TableViewCellSelectionStyle::None;
+    const bool lit = isLit();
     const qreal cx = rect.width() - AccessoryWidth / 2 - 2;
     const qreal cy = rect.height() / 2;
     p.save();

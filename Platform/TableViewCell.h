@@ -64,6 +64,8 @@ protected:
 private:
     TableView* table() const;
     void showSelection(qreal strength);
+    // Whether the selection colour is on show, with the labels highlighted on it.
+    bool isLit() const;
     void drawAccessory(QPainter& painter, const Rect& rect) const;
     void layoutTextLabel();
     int accessoryTypeValue() const { return static_cast<int>(accessory_); }
