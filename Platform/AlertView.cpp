@@ -20,23 +20,24 @@ constexpr float Padding = 12;
 QFont titleFont() {
     return Font::boldSystemFontOfSize(18);
 }
-QFont messageFont() {
-    return Font::systemFontOfSize(16);
+
+// The text wrapped to the alert's width; a word too long for a line, such as a path, breaks
+// where the line ends, so every word shows.
+QStringList linesOf(const QString& text, const QFont& font) {
+    return TextLayout(text, font).lines(TextWidth, 0, LineBreakMode::WordWrap);
 }
 
 float heightOf(const QString& text, const QFont& font) {
     if (text.isEmpty())
         return 0;
-    const TextLayout layout(text, font);
-    return layout.lineHeight() *
-           static_cast<float>(layout.lines(TextWidth, 0, LineBreakMode::WordWrap).size());
+    return TextLayout(text, font).lineHeight() * static_cast<float>(linesOf(text, font).size());
 }
 
 void drawLines(QPainter& p, const QString& text, const QFont& font, float top) {
     const TextLayout layout(text, font);
     p.setFont(font);
     float y = top;
-    for (const QString& line : layout.lines(TextWidth, 0, LineBreakMode::WordWrap)) {
+    for (const QString& line : linesOf(text, font)) {
         const QRectF box((Window::Width - TextWidth) / 2, y, TextWidth, layout.lineHeight());
         p.setPen(QColor(0, 0, 0, 150));
         p.drawText(box.translated(0, -1), Qt::AlignHCenter | Qt::AlignVCenter, line);
@@ -67,6 +68,14 @@ void AlertView::dismissWithClickedButtonIndex(int, bool) {
     hide();
     emit dismissed();
     deleteLater();
+}
+
+QFont AlertView::messageFont() {
+    return Font::systemFontOfSize(16);
+}
+
+QStringList AlertView::messageLines() const {
+    return linesOf(message_, messageFont());
 }
 
 float AlertView::titleHeight() const {

@@ -18,6 +18,9 @@ public:
 
     const QString& title() const { return title_; }
     const QString& message() const { return message_; }
+    // The message's lines as they are drawn, in this font.
+    QStringList messageLines() const;
+    static QFont messageFont();
     const QString& cancelButtonTitle() const { return cancelButtonTitle_; }
     // Where the button is, in the alert's (and the window's) coordinates.
     Rect cancelButtonFrame() const;

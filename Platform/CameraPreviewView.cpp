@@ -2,6 +2,7 @@
 
 #include "Platform/Font.h"
 #include "Platform/GraphicsContext.h"
+#include "Platform/Label.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -9,8 +10,18 @@
 
 namespace platform {
 
-CameraPreviewView::CameraPreviewView(const Rect& frame) : View(frame) {
+CameraPreviewView::CameraPreviewView(const Rect& frame) : View(frame), messageLabel_(new Label()) {
     setBackgroundColor(QColor(16, 16, 18));
+    // A label wraps the message, a long path included, so that every word of it shows.
+    messageLabel_->setFrame(Rect(50, 120, frame.width() - 100, frame.height() - 280));
+    messageLabel_->setFont(Font::systemFontOfSize(16));
+    messageLabel_->setTextColor(QColor(235, 235, 240));
+    messageLabel_->setBackgroundColor(Qt::transparent);
+    messageLabel_->setTextAlignment(TextAlignment::Center);
+    messageLabel_->setNumberOfLines(0);
+    messageLabel_->setLineBreakMode(LineBreakMode::WordWrap);
+    messageLabel_->setHidden(true);
+    addSubview(messageLabel_);
 }
 
 void CameraPreviewView::showPhoto(const Image& photo) {
@@ -21,12 +32,15 @@ void CameraPreviewView::showPhoto(const Image& photo) {
         stored = stored.transformed(QTransform().rotate(90));
     sensor_ = std::move(stored);
     message_.clear();
+    messageLabel_->setHidden(true);
     update();
 }
 
 void CameraPreviewView::showMessage(const QString& message) {
     sensor_ = QImage();
     message_ = message;
+    messageLabel_->setText(message);
+    messageLabel_->setHidden(false);
     update();
 }
 
@@ -34,8 +48,6 @@ void CameraPreviewView::drawRect(const Rect& rect) {
     QPainter& painter = GraphicsContext::current()->painter();
     if (!sensor_.isNull())
         drawSensorImage(painter, rect);
-    else
-        drawMessage(painter, rect);
 }
 
 void CameraPreviewView::drawSensorImage(QPainter& painter, const Rect& rect) const {
@@ -49,15 +61,6 @@ void CameraPreviewView::drawSensorImage(QPainter& painter, const Rect& rect) con
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRect(rect.toQt());
     painter.drawImage(target, sensor_);
-    painter.restore();
-}
-
-void CameraPreviewView::drawMessage(QPainter& painter, const Rect& rect) const {
-    painter.save();
-    painter.setFont(Font::systemFontOfSize(16));
-    painter.setPen(QColor(235, 235, 240));
-    const QRectF box = rect.toQt().adjusted(50, 120, -50, -160);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, message_);
     painter.restore();
 }
 

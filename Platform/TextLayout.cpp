@@ -2,12 +2,28 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
+
+// The text cut at every boundary of the kind: into characters as the reader sees them
+// (an accented letter or a surrogate pair is one), or where a line may break (after a
+// blank, a slash, a hyphen …).
+QStringList split(const QString& text, QTextBoundaryFinder::BoundaryType kind) {
+    QStringList result;
+    QTextBoundaryFinder finder(kind, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        if (finder.position() > start)
+            result << text.mid(start, finder.position() - start);
+        start = finder.position();
+    }
+    return result;
+}
 
 Qt::TextElideMode elideModeFor(LineBreakMode mode) {
     switch (mode) {
@@ -30,27 +46,44 @@ float TextLayout::lineHeight() const {
     return static_cast<float>(std::ceil(QFontMetricsF(font_).height()));
 }
 
+QStringList TextLayout::pieces(const QString& paragraph, float width, LineBreakMode mode) const {
+    if (mode == LineBreakMode::CharacterWrap)
+        return split(paragraph, QTextBoundaryFinder::Grapheme);
+    // Words keep the blanks after them, so a line's width is what is drawn.
+    static const QRegularExpression wordWithBlanks(QStringLiteral("\\S*\\s*"));
+    const QFontMetricsF metrics(font_);
+    QStringList result;
+    auto it = wordWithBlanks.globalMatch(paragraph);
+    while (it.hasNext()) {
+        const QString word = it.next().captured();
+        if (metrics.horizontalAdvance(word.trimmed()) > width)
+            result << brokenWord(word, width);
+        else if (!word.isEmpty())
+            result << word;
+    }
+    return result;
+}
+
+// A word wider than the line, such as a long path, breaks where the line ends: after a
+// slash or a hyphen where it has one, else between characters.
+QStringList TextLayout::brokenWord(const QString& word, float width) const {
+    const QFontMetricsF metrics(font_);
+    QStringList result;
+    for (const QString& part : split(word, QTextBoundaryFinder::Line)) {
+        if (metrics.horizontalAdvance(part.trimmed()) > width)
+            result << split(part, QTextBoundaryFinder::Grapheme);
+        else
+            result << part;
+    }
+    return result;
+}
+
 QStringList TextLayout::wrapParagraph(const QString& paragraph, float width,
                                       LineBreakMode mode) const {
     const QFontMetricsF metrics(font_);
     QStringList result;
     QString line;
-    // Words keep the blanks after them, so a line's width is what is drawn.
-    static const QRegularExpression wordWithBlanks(QStringLiteral("\\S*\\s*"));
-    const bool byCharacter = mode == LineBreakMode::CharacterWrap;
-    QStringList pieces;
-    if (byCharacter) {
-        for (const QChar c : paragraph)
-            pieces << QString(c);
-    } else {
-        auto it = wordWithBlanks.globalMatch(paragraph);
-        while (it.hasNext()) {
-            const QString piece = it.next().captured();
-            if (!piece.isEmpty())
-                pieces << piece;
-        }
-    }
-    for (const QString& piece : pieces) {
+    for (const QString& piece : pieces(paragraph, width, mode)) {
         const QString candidate = line + piece;
         if (line.isEmpty() || metrics.horizontalAdvance(candidate.trimmed()) <= width) {
             line = candidate;

@@ -32,6 +32,9 @@ public:
 
 private:
     QStringList wrapParagraph(const QString& paragraph, float width, LineBreakMode mode) const;
+    // What the paragraph's lines are made of: words with the blanks after them, or characters.
+    QStringList pieces(const QString& paragraph, float width, LineBreakMode mode) const;
+    QStringList brokenWord(const QString& word, float width) const;
     QString cut(const QString& line, float width, LineBreakMode mode) const;
 
     QString text_;

@@ -198,6 +198,37 @@ TEST(Label, ShowsTheLinesItsLimitAndItsHeightAllow) {
     }
 }
 
+// A word wider than the label, such as a path, breaks after a slash or a hyphen where it
+// has one, else between characters; words that fit are never broken.
+TEST(Label, AWordTooLongForALineBreaksWhereTheLineEnds) {
+    const struct {
+        const char* what;
+        QString text;
+        QString lineEnds; // what every line but the last ends with
+    } cases[] = {
+        {"a path, after its slashes", "/home/shopper/Pictures/march/label-photo.jpg", "/-"},
+        {"no slash or hyphen, between characters", "IMG_20240314_183355_ingredients_list", ""},
+        {"words that fit stay whole", "Look up E-numbers by their number or photograph", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Label label(platform::Rect(0, 0, 150, 400));
+        label.setFont(platform::Font::systemFontOfSize(14));
+        label.setNumberOfLines(0);
+        label.setLineBreakMode(platform::LineBreakMode::WordWrap);
+        label.setText(c.text);
+        const QStringList lines = label.visibleLines();
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(QString()), c.text);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(platform::sizeWithFont(lines[i].trimmed(), label.font()).width, 150);
+            if (i + 1 < lines.size() && !c.lineEnds.isEmpty()) {
+                EXPECT_TRUE(c.lineEnds.contains(lines[i].back())) << lines[i].toStdString();
+            }
+        }
+    }
+}
+
 TEST(ScrollView, SubviewsLieOnTheContentAndScrollWithIt) {
     platform::Window window;
     auto* scroll = new platform::ScrollView();
