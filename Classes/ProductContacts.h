@@ -3,9 +3,10 @@
 #include <QString>
 
 // Where users reach the product: the about screen's web site and the help page's
-// support address.
+// support address. Whoever ships the application sets them when building it (the CMake
+// options QUORLIN_WEB_SITE and QUORLIN_SUPPORT_EMAIL).
 class ProductContacts {
 public:
-    static QString webSite() { return QStringLiteral("https://www.example.com/quorlin"); }
-    static QString supportEmail() { return QStringLiteral("support@example.com"); }
+    static QString webSite();
+    static QString supportEmail();
 };

@@ -66,6 +66,11 @@ TEST_F(SettingsAboutTest, TwoRowsTheVersionAndTheMakerWithoutAccessory) {
     stack->screenshot("settings_about");
 }
 
+// Whoever ships the application names its web site when building it.
+TEST(ProductContacts, TheWebSiteIsTheOneTheBuildWasConfiguredWith) {
+    EXPECT_EQ(ProductContacts::webSite(), QStringLiteral(QUORLIN_CONFIGURED_WEB_SITE));
+}
+
 TEST_F(SettingsAboutTest, SelectingEitherRowOpensNothingAndKeepsItsSelection) {
     for (int index = 0; index < 2; ++index) {
         testsupport::tapRow(about->aboutTable(), index);

@@ -184,7 +184,8 @@ TEST_F(SettingsHelpTest, TheSupportAddressStandsInBothParagraphsThatAskForIt) {
             withAddress << QString::number(label->frame().y());
     }
     EXPECT_EQ(withAddress, QStringList({"1300", "2050"}));
-    EXPECT_THAT(Email.toStdString(), ::testing::EndsWith("@example.com"));
+    // The address is the one the build was configured with.
+    EXPECT_EQ(Email, QStringLiteral(QUORLIN_CONFIGURED_SUPPORT_EMAIL));
 }
 
 // Every text shows whole inside its frame, and where frames overlap the texts, drawn in
