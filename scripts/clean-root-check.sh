@@ -187,8 +187,10 @@ make_or_unpack_root() {
     fi
     run_step "making a bare $codename root from $mirror (debootstrap, minbase)" \
         "$root.debootstrap.log" debootstrap --variant=minbase "$codename" "$root" "$mirror"
-    # Whatever debootstrap left mounted must not end up in the tarball.
+    # Whatever debootstrap left mounted, and the packages it installed from, stay out of
+    # the tarball: a bare system keeps neither.
     for point in $(mounts_under "$root"); do umount "$point"; done
+    rm -f "$root"/var/cache/apt/archives/*.deb
     run_step "caching the bare root as $tarball" "$root.tarball.log" \
         tar --numeric-owner -czf "$tarball.partial" -C "$root" .
     mv "$tarball.partial" "$tarball"
@@ -199,8 +201,8 @@ prepare_root() {
     step="preparing the root" step_log="" failure=""
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     if compgen -G "$cache/debs/*.deb" >/dev/null; then
-        cp --link "$cache"/debs/*.deb "$root/var/cache/apt/archives/" 2>/dev/null ||
-            cp "$cache"/debs/*.deb "$root/var/cache/apt/archives/"
+        cp -n --link "$cache"/debs/*.deb "$root/var/cache/apt/archives/" 2>/dev/null ||
+            cp -n "$cache"/debs/*.deb "$root/var/cache/apt/archives/"
     fi
     mount -t proc proc "$root/proc"
     mount --bind /dev "$root/dev"
