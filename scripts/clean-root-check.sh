@@ -100,13 +100,14 @@ in_root() {
 # run_step NAME LOG COMMAND...: in its own process group, so that it can be ended.
 run_step() {
     step=$1 step_log=$2
-    local status=0
+    local status=0 started=$SECONDS
     shift 2
     say "$step"
     setsid "$@" >"$step_log" 2>&1 </dev/null &
     step_pid=$!
     wait "$step_pid" || status=$?
     step_pid=""
+    ((status != 0)) || say "    done in $((SECONDS - started)) s"
     return "$status"
 }
 
@@ -258,12 +259,15 @@ run_run_command() {
     say "the application was still running after ${app_seconds} s"
 }
 
-# A run that passed leaves in the cache just the packages it used.
+# A run that passed leaves in the cache just the packages installed in the root, so that
+# versions the mirror has replaced do not pile up.
 prune_downloads() {
-    local deb
+    local deb installed
     keep_downloads
+    installed=$(dpkg-query --admindir="$root/var/lib/dpkg" -W \
+        -f='${Package}_${Version}_${Architecture}.deb\n' | sed 's/:/%3a/')
     for deb in "$cache"/debs/*.deb; do
-        [ -e "$root/var/cache/apt/archives/${deb##*/}" ] || rm -f -- "$deb"
+        grep -q -x -F "${deb##*/}" <<<"$installed" || rm -f -- "$deb"
     done
 }
 
