@@ -155,7 +155,9 @@ clean_inside() {
     trap - EXIT INT TERM
     [ -n "$app_pid" ] && end_group "$app_pid"
     [ -n "$step_pid" ] && end_group "$step_pid"
-    if ((status != 0)) && [ -n "$step" ]; then
+    if ((status == 130 || status == 143)); then
+        say "interrupted at step: $step"
+    elif ((status != 0)) && [ -n "$step" ]; then
         say "FAILED at step: $step"
         [ -z "$failure" ] || echo "$failure"
         if [ -n "$step_log" ] && [ -s "$step_log" ]; then
@@ -208,6 +210,9 @@ prepare_root() {
     mount -t proc proc "$root/proc"
     mount --bind /dev "$root/dev"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    # apt opens a terminal for its log; without one it prints an "E:" line that is not
+    # the failure.
+    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$root/dev/pts"
     run_step "cloning commit $commit" "$root.clone.log" \
         bash -c 'git clone --quiet --no-hardlinks --no-checkout "$1" "$2" &&
                  git -C "$2" checkout --quiet --detach "$3"' \
