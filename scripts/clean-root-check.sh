@@ -85,6 +85,16 @@ first_error() {
     fi
 }
 
+# CMake's chain of packages not found, each on one line: the last names what is missing
+# when a package's own dependency is.
+dependency_chain() {
+    awk 'BEGIN { RS = "" }
+        /could not be found because dependency/ {
+            gsub(/[[:space:]]+/, " "); sub(/^ /, "")
+            if (!seen[$0]++) print "  " $0
+        }' "$1"
+}
+
 # =============================================================================================
 # Inside: pid 1 of a private mount and pid namespace. Mounts made here are never seen by the
 # host, and every process started here ends when this one does.
@@ -151,7 +161,7 @@ keep_downloads() {
 }
 
 clean_inside() {
-    local status=$? point
+    local status=$? point chain
     trap - EXIT INT TERM
     [ -n "$app_pid" ] && end_group "$app_pid"
     [ -n "$step_pid" ] && end_group "$step_pid"
@@ -165,6 +175,8 @@ clean_inside() {
             cp "$step_log" "$cache/last-failure.log"
             echo "---- first error ----"
             first_error "$step_log"
+            chain=$(dependency_chain "$step_log")
+            [ -z "$chain" ] || printf -- '---- why, as CMake gives it ----\n%s\n' "$chain"
             echo "---- full log: $cache/last-failure.log ----"
         fi
     fi
