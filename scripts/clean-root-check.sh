@@ -99,7 +99,7 @@ dependency_chain() {
 # Inside: pid 1 of a private mount and pid namespace. Mounts made here are never seen by the
 # host, and every process started here ends when this one does.
 
-root="" step="" step_log="" failure="" step_pid="" app_pid=""
+root="" step="" step_log="" failure="" step_pid="" app_pid="" tarball_partial=""
 
 # A command in the root, in the environment a new user's shell would give it.
 in_root() {
@@ -180,7 +180,9 @@ clean_inside() {
             echo "---- full log: $cache/last-failure.log ----"
         fi
     fi
-    [ -z "$root" ] || [ ! -d "$root/var/cache/apt/archives" ] || keep_downloads
+    [ -z "$tarball_partial" ] || rm -f -- "$tarball_partial"
+    [ -n "$root" ] || exit "$status"
+    [ ! -d "$root/var/cache/apt/archives" ] || keep_downloads
     for point in $(mounts_under "$root"); do
         umount "$point" 2>/dev/null || umount -l "$point"
     done
@@ -206,9 +208,13 @@ make_or_unpack_root() {
     # the tarball: a bare system keeps neither.
     for point in $(mounts_under "$root"); do umount "$point"; done
     rm -f "$root"/var/cache/apt/archives/*.deb
+    # Written under a name of its own and renamed whole, so that a check running at the same
+    # time never unpacks half a tarball.
+    tarball_partial=$(mktemp "$tarball.XXXXXX")
     run_step "caching the bare root as $tarball" "$root.tarball.log" \
-        tar --numeric-owner -czf "$tarball.partial" -C "$root" .
-    mv "$tarball.partial" "$tarball"
+        tar --numeric-owner -czf "$tarball_partial" -C "$root" .
+    mv "$tarball_partial" "$tarball"
+    tarball_partial=""
 }
 
 prepare_root() {
