@@ -334,13 +334,12 @@ repo=$(git rev-parse --show-toplevel)
 commit=$(git rev-parse HEAD)
 [ -z "$(git status --porcelain)" ] || say "note: only the commit is checked, not uncommitted changes"
 
-work=$(mktemp -d "${work_prefix}XXXXXX")
-mkdir "$work/root"
-inner_pid=""
+work="" inner_pid=""
 
 clean_outside() {
     local status=$? child
     trap - EXIT INT TERM
+    [ -n "$work" ] || exit "$status"
     if [ -n "$inner_pid" ] && kill -0 "$inner_pid" 2>/dev/null; then
         # unshare passes no signal on: end the namespace's first process, and wait for it.
         child=$(cat "/proc/$inner_pid/task/$inner_pid/children" 2>/dev/null) || true
@@ -361,6 +360,8 @@ trap clean_outside EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+work=$(mktemp -d "${work_prefix}XXXXXX")
+mkdir "$work/root"
 started=$SECONDS
 say "$codename root for commit $commit (mirror $mirror, cache $cache)"
 unshare --mount --pid --fork --mount-proc --propagation private --kill-child \
