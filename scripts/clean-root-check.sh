@@ -270,8 +270,8 @@ run_run_command() {
         failure="The application ended within ${app_seconds} s (exit status $status)."
         return 1
     fi
-    # A launch logs nothing of its own: a line in its log is a failure, perhaps one that
-    # waits in an alert for a tap that never comes.
+    # A first launch on a fresh machine logs nothing of its own: a line in its log is a
+    # failure (perhaps one that waits in an alert for a tap that never comes) or a repair.
     logged=$(grep -E '^[0-9-]+ [0-9:.]+ quorlin\[[0-9]+\] ' "$step_log") || true
     if [ -n "$logged" ]; then
         failure="The application is up but logged: $logged"
