@@ -31,14 +31,19 @@ bool run(sqlite3*& database, const QString& sql, const Bindings& bindings, const
          const std::function<void(sqlite3_stmt*)>& readRow);
 
 // The records of every row; none when the query failed, even part-way: the rows read before
-// a failure are not the whole answer.
+// a failure are not the whole answer. `failed`, when given, tells that case from no rows.
 template <typename Record>
 std::vector<Record> load(sqlite3*& database, const QString& sql, const Bindings& bindings,
-                         const Caller& caller, Record (*makeRecord)(sqlite3_stmt*)) {
+                         const Caller& caller, Record (*makeRecord)(sqlite3_stmt*),
+                         bool* failed = nullptr) {
     std::vector<Record> records;
-    if (!run(database, sql, bindings, caller,
-             [&](sqlite3_stmt* statement) { records.push_back(makeRecord(statement)); }))
+    const bool read = run(database, sql, bindings, caller, [&](sqlite3_stmt* statement) {
+        records.push_back(makeRecord(statement));
+    });
+    if (!read)
         records.clear();
+    if (failed)
+        *failed = !read;
     return records;
 }
 

@@ -31,7 +31,8 @@ int IngredientDataController::translateHalalStatus(int storedStatus) {
 std::vector<Ingredient>
 IngredientDataController::loadIngredientsBySQL(const QString& sql,
                                                const CatalogueQuery::Bindings& bindings) {
-    return CatalogueQuery::load(database, sql, bindings, CATALOGUE_CALLER, &makeIngredient);
+    return CatalogueQuery::load(database, sql, bindings, CATALOGUE_CALLER, &makeIngredient,
+                                &loadFailed_);
 }
 
 std::vector<Ingredient> IngredientDataController::loadAllIngredients() {

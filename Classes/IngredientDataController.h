@@ -25,6 +25,10 @@ public:
     std::vector<Ingredient> loadIngredientsByCategory(std::optional<int> categoryId);
     std::vector<Ingredient> loadIngredientById(std::optional<int> ingredientId);
 
+    // Whether the last load could not read the catalogue: its empty answer is then no answer.
+    bool loadFailed() const { return loadFailed_; }
+
 private:
     sqlite3* database = nullptr;
+    bool loadFailed_ = false;
 };

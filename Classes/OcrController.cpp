@@ -83,7 +83,7 @@ QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect
                                            pixels.bytesPerLine(), scaled, failure);
 
     stage.restart();
-    const QStringList found = listIngredients(findIngredientsInText(cleanText(text)));
+    const QStringList found = listIngredients(findIngredientsInText(cleanText(text), failure));
     note(&OcrRunTimings::extraction, lap(stage));
     note(&OcrRunTimings::total, lap(run));
     return found;
@@ -159,8 +159,19 @@ QString OcrController::cleanText(const QString& text) const {
     return cleaned;
 }
 
-QString OcrController::findIngredientsInText(const QString& text) const {
-    const std::vector<Ingredient> catalogue = IngredientDataController().loadAllIngredients();
+QString OcrController::catalogueFailure() {
+    return QStringLiteral("Quorlin could not read its catalogue of additives, so this label was "
+                          "not checked. Quit Quorlin and open it again: it puts back the "
+                          "catalogue that came with it. Then scan again.");
+}
+
+QString OcrController::findIngredientsInText(const QString& text, QString* failure) const {
+    IngredientDataController data;
+    const std::vector<Ingredient> catalogue = data.loadAllIngredients();
+    if (data.loadFailed()) {
+        report(failure, catalogueFailure());
+        return {};
+    }
     QString found;
     for (const Ingredient& ingredient : catalogue) {
         const QString& number = ingredient.number();

@@ -19,9 +19,9 @@ public:
     explicit OcrController(OcrEngine* engine, OcrRunTimings* timings = nullptr);
 
     // `rect` is in pixels of the upright photo, origin at the top left. When the label
-    // cannot be read at all (the engine's data cannot be put in place, or the engine cannot
-    // start) the list is empty and `failure` says what went wrong and what to do, so that
-    // the failure is never taken for a label without numbers.
+    // cannot be read at all (the engine's data cannot be put in place, the engine cannot
+    // start, or the catalogue cannot be read) the list is empty and `failure` says what went wrong
+    // and what to do, so that the failure is never taken for a label without numbers.
     QStringList convertImageToTextLocal(const platform::Image& photo, platform::Rect rect,
                                         QString* failure = nullptr) const;
 
@@ -40,10 +40,15 @@ public:
 
     QString applicationDocumentsDirectory() const;
 
+    // What the user is told when the catalogue cannot be read during a scan.
+    static QString catalogueFailure();
+
     // Joins the engine's lines into one and drops the blank after each comma.
     QString cleanText(const QString& text) const;
-    // Every catalogue number that occurs anywhere in `text`, each followed by a comma.
-    QString findIngredientsInText(const QString& text) const;
+    // Every catalogue number that occurs anywhere in `text`, each followed by a comma. When
+    // the catalogue cannot be read nothing is found and `failure` says so: an unread catalogue
+    // must not pass for a label without additives.
+    QString findIngredientsInText(const QString& text, QString* failure = nullptr) const;
     // The numbers of a comma-separated text, without empty entries.
     QStringList listIngredients(const QString& text) const;
 

@@ -63,10 +63,15 @@ void ScanProcessViewController::showResults(const QStringList& ingredients) {
     // Recognition may end before the push has built the view: the outlets come with it,
     // and its title must not replace this one.
     platform::View* own = view();
+    IngredientDataController data;
+    tableData_ = data.loadIngredientsByNumbers(ingredients);
+    if (data.loadFailed()) {
+        showFailure(OcrController::catalogueFailure());
+        return;
+    }
     setTitle(QStringLiteral("Results"));
     tableView_->setBackgroundColor(Qt::transparent);
     own->setBackgroundColor(Qt::transparent);
-    tableData_ = IngredientDataController().loadIngredientsByNumbers(ingredients);
     tableView_->reloadData();
     toggleMessageView();
 }

@@ -151,6 +151,17 @@ TEST_F(OcrControllerTest, NoTextFromTheEngineFindsNothingAndIsNoFailure) {
     EXPECT_TRUE(failure.isEmpty());
 }
 
+TEST_F(OcrControllerTest, ACatalogueThatCannotBeReadIsAFailureNotALabelWithoutAdditives) {
+    testsupport::damageInstalledCatalogue();
+    QString failure;
+    ::testing::internal::CaptureStderr();
+    const QStringList found =
+        ocr.convertImageToTextLocal(photo(400, 300, 0), {0, 0, 400, 300}, &failure);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(found, IsEmpty());
+    EXPECT_EQ(failure, OcrController::catalogueFailure());
+}
+
 TEST_F(OcrControllerTest, APhotoThatCouldNotBeReadLeavesTheEngineNothingToRead) {
     ocr.convertImageToTextLocal(platform::Image(), {0, 0, 400, 300});
     EXPECT_TRUE(handed.rect.isEmpty());

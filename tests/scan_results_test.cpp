@@ -85,6 +85,18 @@ TEST_F(ScanResultsTest, NothingFoundShowsTheEmptyTableWithTheNoResultsView) {
     }
 }
 
+TEST_F(ScanResultsTest, FoundNumbersWhoseAdditivesCannotBeReadAreAFailureNotNoResults) {
+    testsupport::damageInstalledCatalogue();
+    ::testing::internal::CaptureStderr();
+    process->showResults({"100", "120"});
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(process->title(), "Scan Failed");
+    EXPECT_TRUE(process->failureMessageView()->isVisible());
+    EXPECT_EQ(process->failureReasonLabel()->text(), OcrController::catalogueFailure());
+    EXPECT_FALSE(process->noResultsMessageView()->isVisible());
+    EXPECT_FALSE(process->processingMessageView()->isVisible());
+}
+
 TEST_F(ScanResultsTest, ARowOpensItsAdditiveAndComingBackDeselectsIt) {
     process->showResults({"100", "120", "153"});
     QTest::mouseClick(process->tableView()->cellForRowAtIndexPath({0, 1}), Qt::LeftButton);

@@ -27,6 +27,13 @@ void installCatalogue() {
     QFile::copy(QStringLiteral(QUORLIN_RESOURCE_DIR "/core_eng.sqlite"), target);
 }
 
+void damageInstalledCatalogue() {
+    QFile file(
+        QDir(platform::Folders::documentsDirectory()).filePath(QStringLiteral("core_eng.sqlite")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QByteArray(8192, 'x'));
+}
+
 int runInNewProcess(const QString& filter) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

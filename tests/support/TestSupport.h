@@ -35,6 +35,10 @@ QString outputDirectory();
 // launch does.
 void installCatalogue();
 
+// Overwrites the catalogue copy in the documents folder with bytes that are no database, as a
+// disk fault after a sound launch would leave it.
+void damageInstalledCatalogue();
+
 // Runs this test executable again, as a new process sharing this process's home
 // folder, limited to the tests named by `filter`. Returns its exit code.
 int runInNewProcess(const QString& filter);
