@@ -4,14 +4,15 @@
 #include "CellLoader.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A browse list of records of one kind, one row per record in the loader's order, each
 // row a cell of one class; a selected record opens the next screen.
 template <class Record, class Cell> class BrowseList : public BrowseListViewController {
 public:
-    BrowseList(const QString& nibName, const QString& cellIdentifier)
-        : BrowseListViewController(nibName), cellIdentifier_(cellIdentifier) {}
+    BrowseList(const QString& nibName, QString cellIdentifier)
+        : BrowseListViewController(nibName), cellIdentifier_(std::move(cellIdentifier)) {}
 
     const std::vector<Record>& tableData() const { return tableData_; }
     void setTableData(std::vector<Record> tableData) { tableData_ = std::move(tableData); }
@@ -39,6 +40,6 @@ protected:
     virtual std::unique_ptr<platform::ViewController> nextScreen(const Record& record) = 0;
 
 private:
-    const QString& cellIdentifier_;
+    QString cellIdentifier_;
     std::vector<Record> tableData_;
 };
