@@ -3,18 +3,9 @@
 #include "SettingsController.h"
 
 #include "Platform/ClassRegistry.h"
-#include "Platform/Switch.h"
 
-SettingsHelpTipsTableViewCell::SettingsHelpTipsTableViewCell() {
-    outlet("tipSwitch", tipSwitch_);
-}
-
-void SettingsHelpTipsTableViewCell::tipSwitchValueChanged() {
-    SettingsController::setTipsOn(tipSwitch_->isOn());
-}
-
-void SettingsHelpTipsTableViewCell::loadValue() {
-    tipSwitch_->setOn(SettingsController::getTipsOn(), false);
-}
+SettingsHelpTipsTableViewCell::SettingsHelpTipsTableViewCell()
+    : SettingsSwitchTableViewCell(QStringLiteral("tipSwitch"), {&SettingsController::getTipsOn,
+                                                                &SettingsController::setTipsOn}) {}
 
 PLATFORM_REGISTER_CLASS(SettingsHelpTipsTableViewCell)

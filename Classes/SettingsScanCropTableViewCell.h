@@ -1,27 +1,16 @@
 #pragma once
 
-#include "Platform/TableViewCell.h"
-
-namespace platform {
-class Switch;
-}
+#include "SettingsSwitchTableViewCell.h"
 
 // The "Show crop screen" row: a switch that says whether a new photo goes to the crop screen first.
-// The switch keeps nothing of its own: it shows the stored setting whenever its row is
-// drawn and stores every flip at once.
-class SettingsScanCropTableViewCell : public platform::TableViewCell {
+class SettingsScanCropTableViewCell : public SettingsSwitchTableViewCell {
     Q_OBJECT
 
 public:
     SettingsScanCropTableViewCell();
 
-    platform::Switch* cropSwitch() const { return cropSwitch_; }
-
-    void loadValue();
+    platform::Switch* cropSwitch() const { return settingSwitch(); }
 
 public slots:
-    void cropSwitchValueChanged();
-
-private:
-    platform::Switch* cropSwitch_ = nullptr;
+    void cropSwitchValueChanged() { storeValue(); }
 };
