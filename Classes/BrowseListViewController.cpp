@@ -3,6 +3,7 @@
 #include "Platform/NavigationController.h"
 #include "Platform/TableView.h"
 #include "SectionHeader.h"
+#include "SelectedRow.h"
 
 BrowseListViewController::BrowseListViewController(const QString& nibName)
     : ViewController(nibName) {
@@ -16,8 +17,7 @@ void BrowseListViewController::setTableStyle() {
 
 void BrowseListViewController::viewDidAppear(bool animated) {
     ViewController::viewDidAppear(animated);
-    if (const auto selected = tableView_->indexPathForSelectedRow())
-        tableView_->deselectRowAtIndexPath(*selected, true);
+    SelectedRow::deselect(tableView_);
 }
 
 platform::View* BrowseListViewController::viewForHeaderInSection(platform::TableView*, int) {

@@ -39,7 +39,5 @@ void ClassIngredientsViewController::fillCell(ClassIngredientTableViewCell* cell
 
 std::unique_ptr<platform::ViewController>
 ClassIngredientsViewController::nextScreen(const Ingredient& ingredient) {
-    auto next = std::make_unique<IngredientViewController>(QStringLiteral("IngredientView"));
-    next->setIngredientId(ingredient.id());
-    return next;
+    return IngredientViewController::forIngredientId(ingredient.id());
 }

@@ -13,6 +13,13 @@ IngredientViewController::IngredientViewController(const QString& nibName)
     outlet("halalStatusImage", halalStatusImage_);
 }
 
+std::unique_ptr<IngredientViewController>
+IngredientViewController::forIngredientId(std::optional<int> ingredientId) {
+    auto screen = std::make_unique<IngredientViewController>(QStringLiteral("IngredientView"));
+    screen->setIngredientId(ingredientId);
+    return screen;
+}
+
 QString IngredientViewController::statusTextOfHalalStatus(int halalStatus) {
     // The blank lines after the word keep it at the top of the label, which centres its
     // text vertically; the Mushbooh sentence fills the label by itself.

@@ -3,6 +3,7 @@
 #include "Ingredient.h"
 #include "Platform/ViewController.h"
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -15,6 +16,11 @@ class Label;
 class IngredientViewController : public platform::ViewController {
 public:
     explicit IngredientViewController(const QString& nibName = {});
+
+    // The screen every additive list opens for a selected row: made from its interface
+    // file and given the additive's id, ready to push.
+    static std::unique_ptr<IngredientViewController>
+    forIngredientId(std::optional<int> ingredientId);
 
     // The text the status label shows for a halal status code.
     static QString statusTextOfHalalStatus(int halalStatus);

@@ -1,20 +1,17 @@
 #include "ScanProcessViewController.h"
 
+#include "CellLoader.h"
 #include "IngredientDataController.h"
 #include "IngredientViewController.h"
 #include "ScanResultTableViewCell.h"
+#include "SelectedRow.h"
 
-#include "Platform/InterfaceLoader.h"
 #include "Platform/Label.h"
 #include "Platform/Log.h"
 #include "Platform/NavigationController.h"
 #include "Platform/RunLoop.h"
 #include "Platform/TableView.h"
 #include "Platform/View.h"
-
-namespace {
-const QString CellIdentifier = QStringLiteral("ScanResultTableViewCell");
-}
 
 ScanProcessViewController::ScanProcessViewController(const QString& nibName)
     : ViewController(nibName) {
@@ -99,25 +96,20 @@ int ScanProcessViewController::numberOfRowsInSection(platform::TableView*, int) 
 platform::TableViewCell*
 ScanProcessViewController::cellForRowAtIndexPath(platform::TableView* table,
                                                  const platform::IndexPath& indexPath) {
-    auto* cell = static_cast<ScanResultTableViewCell*>(
-        table->dequeueReusableCellWithIdentifier(CellIdentifier));
-    if (!cell)
-        cell = platform::InterfaceLoader::objectOfClass<ScanResultTableViewCell>(CellIdentifier);
-    cell->setCell(tableData_.at(static_cast<size_t>(indexPath.row)));
+    auto* cell = CellLoader::reusableCell<ScanResultTableViewCell>(table, cellIdentifier);
+    cell->setCell(tableData_.at(indexPath.row));
     return cell;
 }
 
 void ScanProcessViewController::didSelectRowAtIndexPath(platform::TableView*,
                                                         const platform::IndexPath& indexPath) {
-    auto detail = std::make_unique<IngredientViewController>(QStringLiteral("IngredientView"));
-    detail->setIngredientId(tableData_.at(static_cast<size_t>(indexPath.row)).id());
-    navigationController()->pushViewController(std::move(detail), true);
+    navigationController()->pushViewController(
+        IngredientViewController::forIngredientId(tableData_.at(indexPath.row).id()), true);
 }
 
 void ScanProcessViewController::viewDidAppear(bool animated) {
     ViewController::viewDidAppear(animated);
-    if (const auto selected = tableView_->indexPathForSelectedRow())
-        tableView_->deselectRowAtIndexPath(*selected, true);
+    SelectedRow::deselect(tableView_);
 }
 
 void ScanProcessViewController::redirectToNewScan() {

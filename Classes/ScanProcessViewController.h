@@ -32,6 +32,8 @@ public:
         OcrRect ocrRect;
     };
 
+    static inline const QString cellIdentifier = QStringLiteral("ScanResultTableViewCell");
+
     explicit ScanProcessViewController(const QString& nibName = {});
     ~ScanProcessViewController() override;
 

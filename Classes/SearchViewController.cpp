@@ -8,6 +8,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/TableView.h"
 #include "SearchIngredientTableViewCell.h"
+#include "SelectedRow.h"
 #include "TipsController.h"
 
 PLATFORM_REGISTER_CLASS(SearchViewController)
@@ -47,8 +48,7 @@ void SearchViewController::viewDidLoad() {
 
 void SearchViewController::viewDidAppear(bool animated) {
     ViewController::viewDidAppear(animated);
-    if (const auto selected = tableView_->indexPathForSelectedRow())
-        tableView_->deselectRowAtIndexPath(*selected, true);
+    SelectedRow::deselect(tableView_);
 }
 
 void SearchViewController::setTableStyle() {
@@ -108,9 +108,8 @@ SearchViewController::cellForRowAtIndexPath(platform::TableView* tableView,
 
 void SearchViewController::didSelectRowAtIndexPath(platform::TableView*,
                                                    const platform::IndexPath& indexPath) {
-    auto next = std::make_unique<IngredientViewController>(QStringLiteral("IngredientView"));
-    next->setIngredientId(searchData_.at(indexPath.row).id());
-    navigationController()->pushViewController(std::move(next), true);
+    navigationController()->pushViewController(
+        IngredientViewController::forIngredientId(searchData_.at(indexPath.row).id()), true);
 }
 
 void SearchViewController::registerForKeyboardNotifications() {

@@ -2,6 +2,7 @@
 
 #include "CellLoader.h"
 #include "SectionHeader.h"
+#include "SelectedRow.h"
 #include "SettingsHelpAboutViewController.h"
 #include "SettingsHelpTipsTableViewCell.h"
 #include "SettingsHelpViewController.h"
@@ -135,11 +136,8 @@ void SettingsViewController::setTableStyle() {
 }
 
 void SettingsViewController::viewDidAppear(bool) {
-    // The row that opened another screen stays lit while that screen is shown.
-    for (platform::TableView* table : {helpTable_, scanTable_, startPageTable_}) {
-        if (const auto selected = table->indexPathForSelectedRow())
-            table->deselectRowAtIndexPath(*selected, true);
-    }
+    for (platform::TableView* table : {helpTable_, scanTable_, startPageTable_})
+        SelectedRow::deselect(table);
 }
 
 void SettingsViewController::viewDidLoad() {
