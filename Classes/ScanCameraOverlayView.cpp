@@ -1,6 +1,7 @@
 #include "ScanCameraOverlayView.h"
 
 #include "ScanCameraViewController.h"
+#include "SectionHeader.h"
 
 #include "Platform/Font.h"
 #include "Platform/ImageView.h"
@@ -8,11 +9,6 @@
 
 using platform::AffineTransform;
 using platform::Rect;
-
-namespace {
-// The accent of the list headers, so the hint reads as the application's own.
-const QColor HintColour(207, 3, 119);
-} // namespace
 
 ScanCameraOverlayView::ScanCameraOverlayView(const Rect& frame,
                                              ScanCameraViewController* controller)
@@ -30,7 +26,8 @@ void ScanCameraOverlayView::addFrame() {
     hint->setText(QStringLiteral("Text Facing This Direction"));
     hint->setOpaque(false);
     hint->setBackgroundColor(Qt::transparent);
-    hint->setTextColor(HintColour);
+    // The accent of the list headers, so the hint reads as the application's own.
+    hint->setTextColor(SectionHeader::accentColor());
     hint->setShadowColor(Qt::black);
     hint->setShadowOffset({1, 1});
     hint->setTextAlignment(platform::TextAlignment::Center);

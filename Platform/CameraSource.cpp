@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <optional>
 
 namespace platform {
@@ -15,13 +14,6 @@ namespace {
 std::optional<CameraSource>& sharedSource() {
     static std::optional<CameraSource> source;
     return source;
-}
-
-QStringList photoNameFilters() {
-    QStringList filters;
-    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
-        filters << QStringLiteral("*.") + QString::fromLatin1(suffix);
-    return filters;
 }
 
 } // namespace
@@ -72,7 +64,7 @@ QString CameraSource::nextPhotoPath(QString* error) const {
         return {};
     }
     const QStringList photos =
-        QDir(path_).entryList(photoNameFilters(), QDir::Files | QDir::Readable, QDir::Name);
+        QDir(path_).entryList(PhotoFile::nameFilters(), QDir::Files | QDir::Readable, QDir::Name);
     if (photos.isEmpty()) {
         *error = QStringLiteral("The folder \"%1\" holds no photos.").arg(path_);
         return {};

@@ -1,11 +1,11 @@
 #include "Platform/ImagePickerController.h"
 
 #include "Platform/CameraPreviewView.h"
+#include "Platform/PhotoFile.h"
 #include "Platform/View.h"
 #include "Platform/Window.h"
 
 #include <QFileDialog>
-#include <QImageReader>
 
 namespace platform {
 
@@ -62,12 +62,9 @@ void ImagePickerController::viewDidAppear(bool animated) {
 }
 
 void ImagePickerController::openPhotoChooser() {
-    QStringList patterns;
-    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(suffix);
     chooser_ = new QFileDialog(
         view()->window(), QStringLiteral("Choose a photo of an ingredients list"), QDir::homePath(),
-        QStringLiteral("Photos (%1)").arg(patterns.join(QLatin1Char(' '))));
+        QStringLiteral("Photos (%1)").arg(PhotoFile::nameFilters().join(QLatin1Char(' '))));
     chooser_->setFileMode(QFileDialog::ExistingFile);
     chooser_->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser_, &QFileDialog::fileSelected, this, [this](const QString& file) {

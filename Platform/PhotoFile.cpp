@@ -58,4 +58,11 @@ Image PhotoFile::read(const QString& path, QString* error) {
     return Image(std::move(pixels));
 }
 
+QStringList PhotoFile::nameFilters() {
+    QStringList filters;
+    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
+        filters << QStringLiteral("*.") + QString::fromLatin1(suffix);
+    return filters;
+}
+
 } // namespace platform

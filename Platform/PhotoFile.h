@@ -3,6 +3,7 @@
 #include "Platform/Image.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -22,6 +23,10 @@ public:
     // The photo in `path`; null, with the reason in `error`, when there is none to deliver
     // (no picture, or too large a one).
     static Image read(const QString& path, QString* error = nullptr);
+
+    // The file-name patterns of the photos it reads ("*.jpg", "*.png" …): every picture
+    // format this Qt can read.
+    static QStringList nameFilters();
 };
 
 } // namespace platform
