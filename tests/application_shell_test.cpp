@@ -15,6 +15,7 @@
 #include "StartupViewController.h"
 #include "TipsController.h"
 #include "UILabelHelper.h"
+#include "support/LaunchedApplication.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -58,19 +59,11 @@ protected:
     void SetUp() override {
         QFile::remove(catalogueCopy());
         forgetSettings();
-        platform::RunLoop::useManualClock(true);
-    }
-    void TearDown() override {
-        platform::Application::terminate();
-        platform::RunLoop::cancelAll();
-        platform::RunLoop::useManualClock(false);
-        testsupport::settle();
     }
 
     void launch() {
         platform::Application::launch();
-        delegate = dynamic_cast<QuorlinAppDelegate*>(
-            platform::Application::sharedApplication()->delegate());
+        delegate = application.delegate();
         ASSERT_NE(delegate, nullptr);
     }
 
@@ -90,6 +83,7 @@ protected:
 
     platform::AlertView* alert() const { return delegate->window()->visibleAlert(); }
 
+    testsupport::ApplicationOnManualClock application;
     QuorlinAppDelegate* delegate = nullptr;
 };
 

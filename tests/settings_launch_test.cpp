@@ -25,6 +25,7 @@
 #include "Platform/TabBarController.h"
 #include "Platform/TableViewCell.h"
 #include "Platform/Window.h"
+#include "support/LaunchedApplication.h"
 #include "support/ScanTestSupport.h"
 #include "support/ScreenActions.h"
 #include "support/TestSupport.h"
@@ -51,21 +52,13 @@ protected:
         const QString photo = QDir(photos.path()).filePath("label.png");
         ASSERT_TRUE(testsupport::numberedPhoto({1600, 1200}).save(photo));
         platform::CameraSource::setShared(platform::CameraSource::named(photo));
-        platform::RunLoop::useManualClock(true);
-    }
-    void TearDown() override {
-        platform::Application::terminate();
-        platform::RunLoop::cancelAll();
-        platform::RunLoop::useManualClock(false);
-        testsupport::settle();
     }
 
     // Launches (again) and lets the start-up screen, the start tab and the welcome tip
     // come; returns the titles of the tips shown, each dismissed with OK.
     QStringList launch() {
         platform::Application::launch();
-        delegate = dynamic_cast<QuorlinAppDelegate*>(
-            platform::Application::sharedApplication()->delegate());
+        delegate = application.delegate();
         wait(3.5);
         return dismissTips();
     }
@@ -121,6 +114,7 @@ protected:
     void screenshot(const QString& name) { testsupport::saveScreenshot(window(), name); }
 
     QTemporaryDir photos;
+    testsupport::ApplicationOnManualClock application;
     QuorlinAppDelegate* delegate = nullptr;
 };
 

@@ -11,31 +11,40 @@
 
 namespace testsupport {
 
+// The whole application on the manual clock, for a test that launches it when it is ready
+// (and may launch it again). On the way out it ends the application, forgets every call
+// still waiting and gives the clock back.
+class ApplicationOnManualClock {
+public:
+    ApplicationOnManualClock() { platform::RunLoop::useManualClock(true); }
+    ~ApplicationOnManualClock() {
+        platform::Application::terminate();
+        platform::RunLoop::cancelAll();
+        platform::RunLoop::useManualClock(false);
+        settle();
+    }
+    ApplicationOnManualClock(const ApplicationOnManualClock&) = delete;
+    ApplicationOnManualClock& operator=(const ApplicationOnManualClock&) = delete;
+
+    // The delegate of the application launched last.
+    static QuorlinAppDelegate* delegate() {
+        return dynamic_cast<QuorlinAppDelegate*>(
+            platform::Application::sharedApplication()->delegate());
+    }
+};
+
 // The whole application, launched as the user launches it (the real catalogue is copied
 // on the way), on the manual clock and with tips off, opened on one tab.
-class LaunchedApplication {
+class LaunchedApplication : public ApplicationOnManualClock {
 public:
     explicit LaunchedApplication(int tab) {
-        platform::RunLoop::useManualClock(true);
         platform::Application::launch();
         SettingsController::setTipsOn(false);
         SettingsController::setStartupViewIndex(tab);
         platform::RunLoop::advance(2.0);
         settle();
     }
-    ~LaunchedApplication() {
-        platform::Application::terminate();
-        platform::RunLoop::cancelAll();
-        platform::RunLoop::useManualClock(false);
-        settle();
-    }
-    LaunchedApplication(const LaunchedApplication&) = delete;
-    LaunchedApplication& operator=(const LaunchedApplication&) = delete;
 
-    QuorlinAppDelegate* delegate() const {
-        return dynamic_cast<QuorlinAppDelegate*>(
-            platform::Application::sharedApplication()->delegate());
-    }
     platform::Window* window() const { return delegate()->window(); }
     // The navigation stack of the tab on show.
     platform::NavigationController* navigation() const {

@@ -30,23 +30,13 @@ ScanApplication::ScanApplication(const QStringList& cameraArguments, bool tipsOn
     SettingsController::setTipsOn(tipsOn);
     platform::CameraSource::setShared(platform::CameraSource::fromCommandLine(
         QStringList{QStringLiteral("quorlin")} + cameraArguments, {}));
-    platform::RunLoop::useManualClock(true);
     platform::Application::launch();
-    delegate_ =
-        dynamic_cast<QuorlinAppDelegate*>(platform::Application::sharedApplication()->delegate());
     wait(2.0);
-}
-
-ScanApplication::~ScanApplication() {
-    platform::Application::terminate();
-    platform::RunLoop::cancelAll();
-    platform::RunLoop::useManualClock(false);
-    settle();
 }
 
 platform::NavigationController* ScanApplication::scanStack() const {
     return dynamic_cast<platform::NavigationController*>(
-        delegate_->tabBarController()->viewControllers().at(2));
+        delegate()->tabBarController()->viewControllers().at(2));
 }
 
 platform::ViewController* ScanApplication::top() const {
@@ -96,8 +86,8 @@ ScanProcessViewController* ScanApplication::scanWholePhoto() {
 
 void ScanApplication::screenshot(const QString& name) {
     settle();
-    delegate_->window()->saveScreenshot(outputDirectory() + QStringLiteral("/") + name +
-                                        QStringLiteral(".png"));
+    delegate()->window()->saveScreenshot(outputDirectory() + QStringLiteral("/") + name +
+                                         QStringLiteral(".png"));
 }
 
 void tap(platform::View* view) {

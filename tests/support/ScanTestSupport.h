@@ -1,12 +1,12 @@
 #pragma once
 
 #include "labels/LabelFixture.h"
+#include "support/LaunchedApplication.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
-class QuorlinAppDelegate;
 class ScanCameraViewController;
 class ScanCropViewController;
 class ScanProcessViewController;
@@ -21,14 +21,10 @@ namespace testsupport {
 // The whole application launched on the manual clock with the scan tab as the start tab
 // and the camera named by `cameraArguments` as on the command line ("--camera", PATH or
 // "--no-camera"); the scan tab's root has just appeared.
-class ScanApplication {
+class ScanApplication : public ApplicationOnManualClock {
 public:
     explicit ScanApplication(const QStringList& cameraArguments, bool tipsOn = false);
-    ~ScanApplication();
-    ScanApplication(const ScanApplication&) = delete;
-    ScanApplication& operator=(const ScanApplication&) = delete;
 
-    QuorlinAppDelegate* delegate() const { return delegate_; }
     platform::NavigationController* scanStack() const;
     platform::ViewController* top() const;
     template <class T> T* topAs() const { return dynamic_cast<T*>(top()); }
@@ -47,9 +43,6 @@ public:
     // read it whole; the processing screen, showing what came of it.
     ScanProcessViewController* scanWholePhoto();
     void screenshot(const QString& name);
-
-private:
-    QuorlinAppDelegate* delegate_ = nullptr;
 };
 
 void tap(platform::View* view);
