@@ -3,13 +3,13 @@
 #include "IngredientHelper.h"
 #include "Platform/Folders.h"
 #include "SubCategoryDataController.h"
+#include "support/FixtureCatalogue.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -22,25 +22,10 @@ QString catalogueFile() {
         .filePath(QStringLiteral("core_eng.sqlite"));
 }
 
-// A small catalogue written into the documents folder, with the awkward rows the real
-// one does not have: out-of-range statuses, odd flags, lower-case letters, NULLs, a
-// "%" and a "_" that only match as wildcards, non-ASCII names.
-void writeCatalogue(const char* sql) {
-    QFile::remove(catalogueFile());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(catalogueFile().toUtf8().constData(), &db), SQLITE_OK);
-    char* message = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &message), SQLITE_OK) << message;
-    sqlite3_close(db);
-}
-
-const char* kFixture = R"sql(
-CREATE TABLE IngredientCategory (IngredientCategoryId INTEGER PRIMARY KEY, Name TEXT,
-  RangeStart INTEGER, RangeEnd INTEGER, HasSubCategories INTEGER, DisplayOrder INTEGER);
-CREATE TABLE IngredientSubCategory (IngredientSubCategoryId INTEGER PRIMARY KEY, Name TEXT,
-  RangeStart INTEGER, RangeEnd INTEGER, IngredientCategoryId INTEGER, DisplayOrder INTEGER);
-CREATE TABLE Ingredient (IngredientId INTEGER PRIMARY KEY, Number TEXT, Name TEXT,
-  IngredientCategoryId INTEGER, IngredientSubCategoryId INTEGER, HalalStatusId INTEGER);
+// A small catalogue with the awkward rows the real one does not have: out-of-range
+// statuses, odd flags, lower-case letters, NULLs, a "%" and a "_" that only match as
+// wildcards, non-ASCII names.
+const std::string kFixture = std::string(testsupport::kCatalogueTables) + R"sql(
 INSERT INTO IngredientCategory VALUES
   (1, 'Colours', 100, 199, 1, 3), (2, 'Preservatives', 200, 299, 0, 1),
   (3, 'Odd flag', 300, 399, 2, 2), (4, 'Negative flag', 400, 499, -1, 4),
@@ -62,7 +47,7 @@ INSERT INTO Ingredient VALUES
 
 class CatalogueStore : public ::testing::Test {
 protected:
-    void SetUp() override { writeCatalogue(kFixture); }
+    void SetUp() override { testsupport::writeFixtureCatalogue(kFixture.c_str()); }
 };
 
 QStringList numbers(const std::vector<Ingredient>& ingredients) {
@@ -197,7 +182,7 @@ TEST_F(CatalogueStore, SubCategoriesOfOneCategoryInDisplayOrder) {
 }
 
 TEST(CatalogueStoreFailures, CatalogueWithoutTablesLogsErrorAndLoadsNothing) {
-    writeCatalogue("CREATE TABLE Unrelated (x INTEGER);");
+    testsupport::writeFixtureCatalogue("CREATE TABLE Unrelated (x INTEGER);");
     const std::function<size_t()> loads[] = {
         [] { return IngredientDataController().loadAllIngredients().size(); },
         [] { return IngredientDataController().loadIngredientsByNumber("1").size(); },

@@ -1,29 +1,16 @@
 #include "OcrController.h"
-#include "Platform/Folders.h"
+#include "support/FixtureCatalogue.h"
 #include "support/TestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
 // Numbers that show the search's rules: one inside another, a letter, and an empty number.
 void writeCatalogue() {
-    const QString file =
-        QDir(platform::Folders::documentsDirectory()).filePath(QStringLiteral("core_eng.sqlite"));
-    QFile::remove(file);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(db,
-                     "CREATE TABLE Ingredient (IngredientId INTEGER PRIMARY KEY, Number TEXT);"
-                     "INSERT INTO Ingredient VALUES (1, '330'), (2, '1001'), (3, '100'),"
-                     " (4, '160a'), (5, '');",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    sqlite3_close(db);
+    testsupport::writeFixtureCatalogue(
+        "CREATE TABLE Ingredient (IngredientId INTEGER PRIMARY KEY, Number TEXT);"
+        "INSERT INTO Ingredient VALUES (1, '330'), (2, '1001'), (3, '100'), (4, '160a'), (5, '');");
 }
 
 class NumberExtraction : public ::testing::Test {

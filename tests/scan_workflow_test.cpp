@@ -95,6 +95,12 @@ protected:
         QTest::mouseRelease(view, Qt::LeftButton, {}, to.toPoint());
     }
 
+    // Drags the selection's corner handle, taken by its middle, by `by`.
+    void dragHandle(ScanCameraCropView* clip, QPointF by) {
+        const QPointF grip = clip->zoomRect().toQt().center();
+        drag(clip, grip, grip + by);
+    }
+
     QTemporaryDir folder;
     QStringList catalogue;
 };
@@ -133,10 +139,8 @@ TEST_F(ScanWorkflowTest, WithCropOnTheSelectedAreaEndsInTheAdditivesItPrints) {
         const Rect target(photo.x() + print.x() / r - 4,
                           photo.y() + print.center().y() / r - height / 2, print.width() / r + 8,
                           height);
-        const Rect handle = clip->zoomRect();
-        const QPointF grip(handle.x() + 12, handle.y() + 12);
-        drag(clip, grip,
-             grip - QPointF(photo.width() - target.width(), photo.height() - target.height()));
+        dragHandle(clip,
+                   -QPointF(photo.width() - target.width(), photo.height() - target.height()));
         EXPECT_NEAR(clip->clippingRect().width(), target.width(), 1.0);
         EXPECT_NEAR(clip->clippingRect().height(), target.height(), 1.0);
         const QPointF inside(photo.x() + 10, photo.y() + 10);
@@ -270,9 +274,7 @@ TEST_F(ScanWorkflowTest, ATinyPhotoKeepsASelectionInsideItAndFindsNothing) {
     ASSERT_NE(crop, nullptr);
     ScanCameraCropView* clip = crop->clipView();
     // The corner dragged out and back: the selection keeps to the thin photo.
-    const Rect handle = clip->zoomRect();
-    const QPointF grip(handle.x() + 14, handle.y() + 14);
-    drag(clip, grip, grip + QPointF(-60, -200));
+    dragHandle(clip, QPointF(-60, -200));
     const Rect selection = clip->clippingRect();
     EXPECT_TRUE(ScanCropGeometry::doesRectContainRect(selection, clip->photoRect()));
     EXPECT_GT(selection.width(), 0);
@@ -308,9 +310,7 @@ TEST_F(ScanWorkflowTest, OnlyTheSelectedAreaIsRead) {
     auto* crop = app.scanToCrop();
     ASSERT_NE(crop, nullptr);
     ScanCameraCropView* clip = crop->clipView();
-    const Rect handle = clip->zoomRect();
-    const QPointF grip(handle.x() + 14, handle.y() + 14);
-    drag(clip, grip, grip - QPointF(120, 0));
+    dragHandle(clip, QPointF(-120, 0));
     const Rect read = clip->getCropRect();
     ASSERT_GT(read.x(), 0);
     ASSERT_LT(read.x(), 300);
