@@ -24,8 +24,17 @@ Ingredient makeIngredient(sqlite3_stmt* row) {
 
 } // namespace
 
-int IngredientDataController::translateHalalStatus(int storedStatus) {
-    return storedStatus >= 1 && storedStatus <= 3 ? storedStatus : 0;
+HalalStatus IngredientDataController::translateHalalStatus(int storedStatus) {
+    const auto status = static_cast<HalalStatus>(storedStatus);
+    switch (status) {
+    case HalalStatus::Halal:
+    case HalalStatus::Haram:
+    case HalalStatus::Mushbooh:
+        return status;
+    case HalalStatus::Unknown:
+        break;
+    }
+    return HalalStatus::Unknown;
 }
 
 std::vector<Ingredient>

@@ -11,8 +11,8 @@
 // Reads additives from the catalogue's Ingredient table; one object serves one load.
 class IngredientDataController {
 public:
-    // Stored status to halal status code: 1, 2 and 3 unchanged, anything else 0.
-    static int translateHalalStatus(int storedStatus);
+    // The stored status code as a status: any code that names none is Unknown.
+    static HalalStatus translateHalalStatus(int storedStatus);
 
     // Rows of two columns make short forms, wider rows full forms.
     std::vector<Ingredient> loadIngredientsBySQL(const QString& sql,

@@ -20,22 +20,6 @@ IngredientViewController::forIngredientId(std::optional<int> ingredientId) {
     return screen;
 }
 
-QString IngredientViewController::statusTextOfHalalStatus(int halalStatus) {
-    // The blank lines after the word keep it at the top of the label, which centres its
-    // text vertically; the Mushbooh sentence fills the label by itself.
-    switch (halalStatus) {
-    case 1:
-        return QStringLiteral("Halal \n \r \n \r");
-    case 2:
-        return QStringLiteral("Haram \n \r \n \r");
-    case 3:
-        return QStringLiteral("May be Halal depending on source. Ingredient most likely Halal if "
-                              "source is not from an animal.");
-    default:
-        return QStringLiteral("Unknown \n \r \n \r");
-    }
-}
-
 void IngredientViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     reload();
@@ -58,11 +42,12 @@ void IngredientViewController::reloadForm() {
     const QString numberText =
         ingredient_ ? QStringLiteral("E ") + ingredient_->number() : QString();
     const QString name = ingredient_ ? ingredient_->name() : QString();
-    const int halalStatus = ingredient_ ? ingredient_->halalStatus() : 0;
+    const IngredientHelper::HalalStatusDisplay& status = IngredientHelper::displayOfHalalStatus(
+        ingredient_ ? ingredient_->halalStatus() : HalalStatus::Unknown);
 
     setTitle(numberText);
     numberLabel_->setText(numberText);
     nameLabel_->setText(name + QStringLiteral(" \n \r"));
-    halalStatusLabel_->setText(statusTextOfHalalStatus(halalStatus));
-    halalStatusImage_->setImageNamed(IngredientHelper::getImageNameOfHalalStatus(halalStatus));
+    halalStatusLabel_->setText(status.detailText);
+    halalStatusImage_->setImageNamed(status.picture);
 }

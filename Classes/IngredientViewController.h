@@ -22,9 +22,6 @@ public:
     static std::unique_ptr<IngredientViewController>
     forIngredientId(std::optional<int> ingredientId);
 
-    // The text the status label shows for a halal status code.
-    static QString statusTextOfHalalStatus(int halalStatus);
-
     std::optional<int> ingredientId() const { return ingredientId_; }
     void setIngredientId(std::optional<int> ingredientId) { ingredientId_ = ingredientId; }
     const std::optional<Ingredient>& ingredient() const { return ingredient_; }

@@ -1,5 +1,6 @@
 #include "SettingsHelpViewController.h"
 
+#include "IngredientHelper.h"
 #include "ProductContacts.h"
 #include "SectionHeader.h"
 
@@ -126,15 +127,10 @@ void SettingsHelpViewController::addResultsHelp() {
     addHeader(QStringLiteral("What do the results mean?"), blockFrame(760, 24));
     addParagraph(QString::fromUtf8(ResultsText), blockFrame(800, 80));
     addParagraph(QStringLiteral("The halal statuses are as follows:"), blockFrame(890, 25));
-    addHalalStatusDescription(QStringLiteral("Halal"), QStringLiteral("Halal"),
-                              blockFrame(920, 40));
-    addHalalStatusDescription(QStringLiteral("Haram"), QStringLiteral("Haram"),
-                              blockFrame(970, 40));
-    addHalalStatusDescription(QStringLiteral("Mushbooh"),
-                              QStringLiteral("May be Halal depending on source"),
-                              blockFrame(1020, 40));
-    addHalalStatusDescription(QStringLiteral("Unknown"), QStringLiteral("Unknown"),
-                              blockFrame(1070, 40));
+    addHalalStatusDescription(HalalStatus::Halal, blockFrame(920, 40));
+    addHalalStatusDescription(HalalStatus::Haram, blockFrame(970, 40));
+    addHalalStatusDescription(HalalStatus::Mushbooh, blockFrame(1020, 40));
+    addHalalStatusDescription(HalalStatus::Unknown, blockFrame(1070, 40));
 }
 
 void SettingsHelpViewController::addCorrectionsHelp() {
@@ -190,14 +186,15 @@ void SettingsHelpViewController::addParagraph(const QString& text, const platfor
 // The description keeps its place beside the picture, whatever the picture's size.
 // The status pictures are drawn large for the additive screen; a row of this page is 40
 // points high and 50 from the next, so a larger picture is shown shrunk to fit 40 × 40.
-void SettingsHelpViewController::addHalalStatusDescription(const QString& halalStatus,
-                                                           const QString& description,
+void SettingsHelpViewController::addHalalStatusDescription(HalalStatus halalStatus,
                                                            const platform::Rect& rect) {
+    const IngredientHelper::HalalStatusDisplay& status =
+        IngredientHelper::displayOfHalalStatus(halalStatus);
     auto* picture = new platform::ImageView();
-    picture->setImageNamed(QStringLiteral("Block%1.png").arg(halalStatus));
+    picture->setImageNamed(status.picture);
     picture->setFrame(platform::Rect(rect.origin, statusPictureSize(picture->image().size())));
     scrollView_->addSubview(picture);
-    addParagraph(description, platform::Rect(rect.x() + 50, rect.y() + 5, rect.width(), 24));
+    addParagraph(status.description, platform::Rect(rect.x() + 50, rect.y() + 5, rect.width(), 24));
 }
 
 void SettingsHelpViewController::addGuidelineDescription(int number, const QString& text,

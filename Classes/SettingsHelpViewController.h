@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HalalStatus.h"
 #include "Platform/Geometry.h"
 #include "Platform/ViewController.h"
 
@@ -30,8 +31,7 @@ private:
 
     void addHeader(const QString& text, const platform::Rect& rect);
     void addParagraph(const QString& text, const platform::Rect& rect);
-    void addHalalStatusDescription(const QString& halalStatus, const QString& description,
-                                   const platform::Rect& rect);
+    void addHalalStatusDescription(HalalStatus halalStatus, const platform::Rect& rect);
     void addGuidelineDescription(int number, const QString& text, const platform::Rect& rect);
     platform::Label* addLabel(const QString& text, const platform::Rect& rect);
 

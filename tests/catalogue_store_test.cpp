@@ -116,13 +116,15 @@ TEST_F(CatalogueStore, FullFormsCarryEveryFieldAndTranslatedStatus) {
     EXPECT_EQ(carmine[0].id(), 3);
     EXPECT_EQ(carmine[0].number(), "120");
     EXPECT_EQ(carmine[0].name(), QString::fromUtf8("Carminé — cochineal"));
-    EXPECT_EQ(carmine[0].halalStatus(), 2);
+    EXPECT_EQ(carmine[0].halalStatus(), HalalStatus::Haram);
     EXPECT_EQ(carmine[0].categoryId(), 1);
     EXPECT_EQ(carmine[0].subCategoryId(), 10);
 
-    const std::pair<int, int> storedToCode[] = {{2, 1}, {1, 3}, {4, 0}, {5, 0}, {6, 0}, {7, 0}};
-    for (const auto& [id, code] : storedToCode)
-        EXPECT_EQ(byId(id).at(0).halalStatus(), code) << "ingredient " << id;
+    const std::pair<int, HalalStatus> storedToStatus[] = {
+        {2, HalalStatus::Halal},   {1, HalalStatus::Mushbooh}, {4, HalalStatus::Unknown},
+        {5, HalalStatus::Unknown}, {6, HalalStatus::Unknown},  {7, HalalStatus::Unknown}};
+    for (const auto& [id, status] : storedToStatus)
+        EXPECT_EQ(byId(id).at(0).halalStatus(), status) << "ingredient " << id;
 
     EXPECT_THAT(byId(999), IsEmpty());
 }
@@ -136,7 +138,7 @@ TEST_F(CatalogueStore, ShortFormsComeOnlyFromTheWholeCatalogueLoad) {
         EXPECT_TRUE(i.name().isNull());
         EXPECT_FALSE(i.categoryId().has_value());
         EXPECT_FALSE(i.subCategoryId().has_value());
-        EXPECT_EQ(i.halalStatus(), 0);
+        EXPECT_EQ(i.halalStatus(), HalalStatus::Unknown);
     }
 }
 
@@ -251,7 +253,8 @@ TEST(IngredientHelperTest, StatusWords) {
     const std::pair<int, const char*> words[] = {{0, "Unknown"},  {1, "Halal"},   {2, "Haram"},
                                                  {3, "Mushbooh"}, {4, "Unknown"}, {-1, "Unknown"}};
     for (const auto& [code, word] : words)
-        EXPECT_EQ(IngredientHelper::getStringOfHalalStatus(code), word) << code;
+        EXPECT_EQ(IngredientHelper::getStringOfHalalStatus(static_cast<HalalStatus>(code)), word)
+            << code;
 }
 
 } // namespace

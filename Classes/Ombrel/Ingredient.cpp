@@ -1,6 +1,6 @@
 #include "Ingredient.h"
 
-Ingredient::Ingredient(int id, const char* number, const char* name, int halalStatus,
+Ingredient::Ingredient(int id, const char* number, const char* name, HalalStatus halalStatus,
                        int categoryId, int subCategoryId) {
     setId(id);
     setNumber(QString::fromUtf8(number));

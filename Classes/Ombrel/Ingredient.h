@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HalalStatus.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,8 +10,8 @@
 class Ingredient {
 public:
     // Full form.
-    Ingredient(int id, const char* number, const char* name, int halalStatus, int categoryId,
-               int subCategoryId);
+    Ingredient(int id, const char* number, const char* name, HalalStatus halalStatus,
+               int categoryId, int subCategoryId);
     // Short form.
     Ingredient(int id, const char* number);
 
@@ -17,14 +19,14 @@ public:
     const QString& number() const { return number_; }
     // Null (isNull()) in the short form.
     const QString& name() const { return name_; }
-    int halalStatus() const { return halalStatus_; }
+    HalalStatus halalStatus() const { return halalStatus_; }
     std::optional<int> categoryId() const { return categoryId_; }
     std::optional<int> subCategoryId() const { return subCategoryId_; }
 
     void setId(std::optional<int> id) { id_ = id; }
     void setNumber(const QString& number) { number_ = number; }
     void setName(const QString& name) { name_ = name; }
-    void setHalalStatus(int halalStatus) { halalStatus_ = halalStatus; }
+    void setHalalStatus(HalalStatus halalStatus) { halalStatus_ = halalStatus; }
     void setCategoryId(std::optional<int> categoryId) { categoryId_ = categoryId; }
     void setSubCategoryId(std::optional<int> subCategoryId) { subCategoryId_ = subCategoryId; }
 
@@ -32,7 +34,7 @@ private:
     std::optional<int> id_;
     QString number_;
     QString name_;
-    int halalStatus_ = 0;
+    HalalStatus halalStatus_ = HalalStatus::Unknown;
     std::optional<int> categoryId_;
     std::optional<int> subCategoryId_;
 };
