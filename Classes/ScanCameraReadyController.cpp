@@ -13,6 +13,11 @@ PLATFORM_REGISTER_CLASS(ScanCameraReadyController)
 
 using platform::ImagePickerController;
 
+namespace {
+// How long after the scan tab's root appears the camera screen is pushed.
+constexpr double CameraDelaySeconds = 0.5;
+} // namespace
+
 ScanCameraReadyController::ScanCameraReadyController(const QString& nibName)
     : ViewController(nibName) {}
 
@@ -21,7 +26,8 @@ void ScanCameraReadyController::viewWillAppear(bool animated) {
     if (ImagePickerController::isSourceTypeAvailable(
             platform::ImagePickerControllerSourceType::Camera)) {
         // Never cancelled: the camera opens even if the tab was left in the meantime.
-        platform::RunLoop::scheduledTimer(0.5, this, &ScanCameraReadyController::redirectToCamera);
+        platform::RunLoop::scheduledTimer(CameraDelaySeconds, this,
+                                          &ScanCameraReadyController::redirectToCamera);
         return;
     }
     view()->removeFromSuperview();

@@ -17,6 +17,12 @@
 using platform::ImagePickerController;
 using platform::Rect;
 
+namespace {
+// How long the please-wait message shows, once the camera has closed, before the photo
+// goes on to the next screen.
+constexpr double PleaseWaitSeconds = 0.5;
+} // namespace
+
 ScanCameraViewController::ScanCameraViewController(const QString& nibName)
     : ViewController(nibName) {
     outlet("messageView", messageView_);
@@ -77,8 +83,8 @@ void ScanCameraViewController::didFinishPickingMediaWithInfo(
     hideCamera();
     // Every later step sees the pixels exactly as stored, with no orientation tag.
     const platform::Image photo = ImageHelper::rotateImage(info.originalImage, 0);
-    platform::RunLoop::performAfterDelay(
-        this, [this, photo] { redirectToProcessOrCrop(photo); }, 0.5);
+    platform::RunLoop::performAfterDelay(PleaseWaitSeconds, this,
+                                         [this, photo] { redirectToProcessOrCrop(photo); });
 }
 
 void ScanCameraViewController::imagePickerControllerDidCancel(ImagePickerController* picker) {

@@ -13,6 +13,12 @@
 #include "Platform/TableView.h"
 #include "Platform/View.h"
 
+namespace {
+// No delay, yet a later turn of the loop: what was asked for before (the push, drawing the
+// processing message) happens first.
+constexpr double NextTurn = 0.0;
+} // namespace
+
 ScanProcessViewController::ScanProcessViewController(const QString& nibName)
     : ViewController(nibName) {
     outlet("tableView", tableView_);
@@ -36,8 +42,8 @@ void ScanProcessViewController::viewDidLoad() {
 void ScanProcessViewController::initWithImageAndRect(const platform::Image& photo,
                                                      const platform::Rect& rect) {
     const ConversionRequest request{photo, OcrRect(rect)};
-    platform::RunLoop::performAfterDelay(
-        this, [this, request] { convertPhoto(request); }, 0.0);
+    platform::RunLoop::performAfterDelay(NextTurn, this,
+                                         [this, request] { convertPhoto(request); });
 }
 
 void ScanProcessViewController::convertPhoto(const ConversionRequest& request) {
@@ -45,7 +51,7 @@ void ScanProcessViewController::convertPhoto(const ConversionRequest& request) {
     ocrController_ = std::make_unique<OcrController>();
     // Blocks the main loop until the engine has read the rectangle.
     ingredients_ = ocrController_->convertImageToTextLocal(request.image, rect, &failure_);
-    platform::RunLoop::scheduledTimer(0.0, this,
+    platform::RunLoop::scheduledTimer(NextTurn, this,
                                       &ScanProcessViewController::finishedConvertingImage);
 }
 

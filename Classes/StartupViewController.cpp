@@ -7,6 +7,15 @@
 #include "SettingsController.h"
 #include "TipsController.h"
 
+namespace {
+
+// How long the start-up screen shows before the start tab takes its place.
+constexpr double StartupScreenSeconds = 2.0;
+// The welcome tip comes this long after the start tab, once the tab is in view.
+constexpr double WelcomeTipDelaySeconds = 1.0;
+
+} // namespace
+
 StartupViewController::StartupViewController(const QString& nibName) : ViewController(nibName) {}
 
 void StartupViewController::showWelcomeTip() {
@@ -24,12 +33,13 @@ void StartupViewController::redirectToTab() {
     auto* delegate =
         dynamic_cast<QuorlinAppDelegate*>(platform::Application::sharedApplication()->delegate());
     delegate->showTab(index);
-    platform::RunLoop::performAfterDelay(
-        this, [this] { showWelcomeTip(); }, 1.0);
+    platform::RunLoop::performAfterDelay(WelcomeTipDelaySeconds, this,
+                                         [this] { showWelcomeTip(); });
     view()->removeFromSuperview();
 }
 
 void StartupViewController::viewDidLoad() {
     ViewController::viewDidLoad();
-    platform::RunLoop::scheduledTimer(2.0, this, &StartupViewController::redirectToTab);
+    platform::RunLoop::scheduledTimer(StartupScreenSeconds, this,
+                                      &StartupViewController::redirectToTab);
 }

@@ -129,7 +129,7 @@ void RunLoop::scheduledTimer(double seconds, QObject* target, Call action) {
     queue().add(seconds, target, std::move(action));
 }
 
-void RunLoop::performAfterDelay(QObject* target, Call action, double seconds) {
+void RunLoop::performAfterDelay(double seconds, QObject* target, Call action) {
     queue().add(seconds, target, std::move(action));
 }
 

@@ -21,7 +21,7 @@ public:
 
     // A deferred call: `action` runs `seconds` from now, at a later turn of the loop even
     // for no delay.
-    static void performAfterDelay(QObject* target, Call action, double seconds);
+    static void performAfterDelay(double seconds, QObject* target, Call action);
 
     // Tests may drive time by hand: with the manual clock no call runs until advance()
     // moves the clock past its time; the calls then run in time order, each with the

@@ -10,6 +10,11 @@
 
 namespace platform {
 
+namespace {
+// How long a deselected row's highlight takes to fade out.
+constexpr int DeselectionFadeMilliseconds = 300;
+} // namespace
+
 TableViewCell::TableViewCell(QWidget* parent) : View(parent) {
     setBackgroundColor(Qt::white);
     setFrame(Rect(0, 0, 320, 44));
@@ -64,7 +69,7 @@ void TableViewCell::setSelected(bool selected, bool animated) {
     // Deselection fades the highlight out.
     if (!fade_) {
         fade_ = new QVariantAnimation(this);
-        fade_->setDuration(300);
+        fade_->setDuration(DeselectionFadeMilliseconds);
         connect(fade_, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant& value) { showSelection(value.toReal()); });
     }

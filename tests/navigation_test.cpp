@@ -86,8 +86,7 @@ TEST_F(NavigationTest, BackButtonPopsAndThePoppedScreenGoesWithItsTimers) {
     testsupport::settle();
     log.clear();
     int fired = 0;
-    platform::RunLoop::performAfterDelay(
-        detail, [&] { ++fired; }, 0.05);
+    platform::RunLoop::performAfterDelay(0.05, detail, [&] { ++fired; });
 
     platform::BarButton* back = navigation->navigationBar()->backButton();
     QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());

@@ -27,11 +27,9 @@ TEST_F(RunLoopTest, CallsRunAtTheirTimeInTimeOrder) {
     platform::RunLoop::scheduledTimer(2.0, &target, [&] {
         log.push_back("timer");
         // A call asked for from inside a call counts from that call's time.
-        platform::RunLoop::performAfterDelay(
-            &target, [&] { log.push_back("after timer"); }, 1.0);
+        platform::RunLoop::performAfterDelay(1.0, &target, [&] { log.push_back("after timer"); });
     });
-    platform::RunLoop::performAfterDelay(
-        &target, [&] { log.push_back("soon"); }, 0.5);
+    platform::RunLoop::performAfterDelay(0.5, &target, [&] { log.push_back("soon"); });
 
     platform::RunLoop::advance(1.9);
     EXPECT_THAT(log, ElementsAre("soon"));
@@ -48,10 +46,8 @@ TEST_F(RunLoopTest, CallAimedAtATargetThatIsGoneDoesNotRun) {
     QObject survivor;
     int runs = 0;
     platform::RunLoop::scheduledTimer(1.0, target.get(), [&] { ++runs; });
-    platform::RunLoop::performAfterDelay(
-        target.get(), [&] { ++runs; }, 0);
-    platform::RunLoop::performAfterDelay(
-        &survivor, [&] { runs += 10; }, 0);
+    platform::RunLoop::performAfterDelay(0, target.get(), [&] { ++runs; });
+    platform::RunLoop::performAfterDelay(0, &survivor, [&] { runs += 10; });
     target.reset();
     EXPECT_EQ(platform::RunLoop::pendingCount(), 1);
     platform::RunLoop::advance(5);
@@ -61,15 +57,11 @@ TEST_F(RunLoopTest, CallAimedAtATargetThatIsGoneDoesNotRun) {
 TEST(RunLoopOnTheRealClock, ZeroDelayCallRunsAtALaterTurnNotInsideTheCaller) {
     QObject target;
     std::vector<int> order;
-    platform::RunLoop::performAfterDelay(
-        &target,
-        [&] {
-            order.push_back(1);
-            platform::RunLoop::performAfterDelay(
-                &target, [&] { order.push_back(3); }, 0);
-            order.push_back(2);
-        },
-        0);
+    platform::RunLoop::performAfterDelay(0, &target, [&] {
+        order.push_back(1);
+        platform::RunLoop::performAfterDelay(0, &target, [&] { order.push_back(3); });
+        order.push_back(2);
+    });
     EXPECT_TRUE(order.empty());
     QTRY_COMPARE(order.size(), 3u);
     EXPECT_THAT(order, ElementsAre(1, 2, 3));
