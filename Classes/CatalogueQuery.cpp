@@ -29,14 +29,14 @@ void bind(sqlite3_stmt* statement, int index, const QVariant& value) {
 
 } // namespace
 
-bool run(sqlite3*& database, const QString& sql, const Bindings& bindings, const Caller& caller,
+bool run(const QString& sql, const Bindings& bindings, const Caller& caller,
          const std::function<void(sqlite3_stmt*)>& readRow) {
     // Read-only: a missing catalogue is a failure to open, not a new empty database.
     const QByteArray path = databasePath().toUtf8();
+    sqlite3* database = nullptr;
     if (sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(database));
         sqlite3_close(database);
-        database = nullptr;
         platform::FatalError::assertionFailure(
             caller.method, caller.file, caller.line,
             QStringLiteral("Failed to open database with message '%1'.").arg(message));
@@ -57,7 +57,6 @@ bool run(sqlite3*& database, const QString& sql, const Bindings& bindings, const
         platform::Log::write(QStringLiteral("error"));
     sqlite3_finalize(statement);
     sqlite3_close(database);
-    database = nullptr;
     return completed;
 }
 

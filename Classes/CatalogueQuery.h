@@ -27,17 +27,16 @@ struct Caller {
 // Runs the statement and hands each row to `readRow`. A catalogue that cannot be opened
 // is a fatal error. A statement that cannot be prepared, or that fails after some rows,
 // logs "error" and returns false.
-bool run(sqlite3*& database, const QString& sql, const Bindings& bindings, const Caller& caller,
+bool run(const QString& sql, const Bindings& bindings, const Caller& caller,
          const std::function<void(sqlite3_stmt*)>& readRow);
 
 // The records of every row; none when the query failed, even part-way: the rows read before
 // a failure are not the whole answer. `failed`, when given, tells that case from no rows.
 template <typename Record>
-std::vector<Record> load(sqlite3*& database, const QString& sql, const Bindings& bindings,
-                         const Caller& caller, Record (*makeRecord)(sqlite3_stmt*),
-                         bool* failed = nullptr) {
+std::vector<Record> load(const QString& sql, const Bindings& bindings, const Caller& caller,
+                         Record (*makeRecord)(sqlite3_stmt*), bool* failed = nullptr) {
     std::vector<Record> records;
-    const bool read = run(database, sql, bindings, caller, [&](sqlite3_stmt* statement) {
+    const bool read = run(sql, bindings, caller, [&](sqlite3_stmt* statement) {
         records.push_back(makeRecord(statement));
     });
     if (!read)

@@ -12,7 +12,6 @@ Category makeCategory(sqlite3_stmt* row) {
 
 std::vector<Category> CategoryDataController::loadAllCategories() {
     return CatalogueQuery::load(
-        database,
         QStringLiteral("SELECT IngredientCategoryId, Name, RangeStart, RangeEnd, HasSubCategories "
                        "FROM IngredientCategory ORDER BY DisplayOrder"),
         {}, CATALOGUE_CALLER, &makeCategory);

@@ -2,14 +2,10 @@
 
 #include "Category.h"
 
-#include <sqlite3.h>
 #include <vector>
 
 // Reads the catalogue's IngredientCategory table; one object serves one load.
 class CategoryDataController {
 public:
     std::vector<Category> loadAllCategories();
-
-private:
-    sqlite3* database = nullptr;
 };

@@ -40,8 +40,7 @@ HalalStatus IngredientDataController::translateHalalStatus(int storedStatus) {
 std::vector<Ingredient>
 IngredientDataController::loadIngredientsBySQL(const QString& sql,
                                                const CatalogueQuery::Bindings& bindings) {
-    return CatalogueQuery::load(database, sql, bindings, CATALOGUE_CALLER, &makeIngredient,
-                                &loadFailed_);
+    return CatalogueQuery::load(sql, bindings, CATALOGUE_CALLER, &makeIngredient, &loadFailed_);
 }
 
 std::vector<Ingredient> IngredientDataController::loadAllIngredients() {

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <optional>
-#include <sqlite3.h>
 #include <vector>
 
 // Reads additives from the catalogue's Ingredient table; one object serves one load.
@@ -29,6 +28,5 @@ public:
     bool loadFailed() const { return loadFailed_; }
 
 private:
-    sqlite3* database = nullptr;
     bool loadFailed_ = false;
 };

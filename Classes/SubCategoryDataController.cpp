@@ -13,7 +13,6 @@ SubCategory makeSubCategory(sqlite3_stmt* row) {
 std::vector<SubCategory>
 SubCategoryDataController::loadSubCategoriesByCategory(std::optional<int> categoryId) {
     return CatalogueQuery::load(
-        database,
         QStringLiteral("SELECT IngredientSubCategoryId, Name, RangeStart, RangeEnd, "
                        "IngredientCategoryId FROM IngredientSubCategory "
                        "WHERE IngredientCategoryId = ? ORDER BY DisplayOrder"),

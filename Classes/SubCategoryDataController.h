@@ -3,14 +3,10 @@
 #include "SubCategory.h"
 
 #include <optional>
-#include <sqlite3.h>
 #include <vector>
 
 // Reads the catalogue's IngredientSubCategory table; one object serves one load.
 class SubCategoryDataController {
 public:
     std::vector<SubCategory> loadSubCategoriesByCategory(std::optional<int> categoryId);
-
-private:
-    sqlite3* database = nullptr;
 };
