@@ -9,8 +9,6 @@ class CustomTabBarController : public platform::TabBarController {
 public:
     CustomTabBarController();
 
-    platform::TabBar* mainTabBar() const { return mainTabBar_; }
-    void setMainTabBar(platform::TabBar* tabBar) { mainTabBar_ = tabBar; }
     void viewDidLoad() override;
 
 private:

@@ -19,7 +19,6 @@ public:
     platform::Rect getCropRect() const { return scaleClippingRect(); }
 
     const platform::Image& rawImage() const { return rawImage_; }
-    const platform::Image& zoomImage() const { return zoomImage_; }
     const platform::Rect& clippingRect() const { return clippingRect_; }
     const platform::Rect& zoomRect() const { return zoomRect_; }
     const platform::Rect& photoRect() const { return placement_.photoRect; }

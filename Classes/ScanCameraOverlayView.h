@@ -9,8 +9,8 @@ class ScanCameraViewController;
 
 // Laid over the camera preview in place of the camera's own controls: the hint telling
 // which way the label's text must face, the overlay picture, and the Scan and Cancel
-// buttons. Hint and buttons are turned a quarter clockwise, to read with the phone held
-// sideways.
+// buttons. Hint and buttons are turned a quarter clockwise, to read the same way as the
+// preview, which shows a wide photo turned a quarter clockwise.
 class ScanCameraOverlayView : public platform::View {
     Q_OBJECT
 
@@ -21,7 +21,6 @@ public:
 
     ScanCameraOverlayView(const platform::Rect& frame, ScanCameraViewController* controller);
 
-    ScanCameraViewController* cameraController() const { return cameraController_; }
     platform::Button* scanButton() const { return scanButton_; }
     platform::Button* cancelButton() const { return cancelButton_; }
 

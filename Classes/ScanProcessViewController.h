@@ -63,7 +63,6 @@ public:
     platform::View* footerMessageView() const { return footerMessageView_; }
     platform::View* failureMessageView() const { return failureMessageView_; }
     platform::Label* failureReasonLabel() const { return failureReasonLabel_; }
-    const OcrController* ocrController() const { return ocrController_.get(); }
     const QStringList& ingredients() const { return ingredients_; }
     const std::vector<Ingredient>& tableData() const { return tableData_; }
 

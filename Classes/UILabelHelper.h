@@ -4,7 +4,8 @@ namespace platform {
 class Label;
 }
 
-// Label utilities.
+// Label utilities. No screen calls them yet: they are kept, with their test, for the
+// first label of several lines whose short text should read from the top.
 class UILabelHelper {
 public:
     // Appends line feeds so that a short text is drawn nearer the top of a label of
