@@ -37,7 +37,7 @@ public:
     ApplicationDelegate* delegate() const { return delegate_; }
     Window* keyWindow() const;
 
-    // The phone's styles: 0 default, 1 black translucent, 2 black opaque.
+    // The status bar's style (StatusBar::Style): 0 default, 1 black translucent, 2 black opaque.
     void setStatusBarStyle(int style);
     int statusBarStyle() const { return statusBarStyle_; }
 

@@ -53,7 +53,8 @@ void Button::drawRect(const Rect& rect) {
 }
 
 bool Button::touchInside(const std::vector<Touch>& touches) const {
-    // The phone is generous: a finger a little outside still counts as on the button.
+    // A touch up to 20 points outside still counts as on the button: a finger that slides
+    // a little off while pressing keeps its tap.
     const Rect own = Rect::fromQt(QRectF(rect()));
     const Rect near(own.x() - 20, own.y() - 20, own.width() + 40, own.height() + 40);
     return near.contains(touches.front().locationInView(this));

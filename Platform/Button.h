@@ -7,7 +7,7 @@ namespace platform {
 enum class ButtonType { Custom = 0, RoundedRect = 1 };
 enum class ControlState { Normal = 0, Highlighted = 1, Disabled = 2 };
 
-// A button; the rounded-rectangle type draws the phone's white pill with a blue title.
+// A button; the rounded-rectangle type draws a white pill with a blue title.
 class Button : public Control {
     Q_OBJECT
     Q_PROPERTY(QString title READ normalTitle WRITE setNormalTitle)

@@ -9,7 +9,7 @@ class Label;
 
 // What the camera sees, filling the screen. The sensor's long side runs along the
 // screen's long side, so a photo wider than tall shows turned a quarter clockwise,
-// as a phone held sideways shows it. Without a photo it says why there is none.
+// filling as much of the upright window as it can. Without a photo it says why there is none.
 class CameraPreviewView : public View {
     Q_OBJECT
 

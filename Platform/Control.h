@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// The phone's control events, by their values.
+// The events a control sends its actions on.
 enum class ControlEvent { TouchUpInside = 64, ValueChanged = 4096 };
 
 // A view that sends actions to targets. An action is tied to its target's lifetime: a

@@ -6,7 +6,8 @@
 namespace platform {
 
 QString Font::systemFontName() {
-    // A Helvetica-like face reads closest to the phone; DejaVu is always there.
+    // The frames and line breaks are laid out for Helvetica's widths, which Liberation Sans
+    // shares; DejaVu is always there.
     static const QString family = QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))
                                       ? QStringLiteral("Liberation Sans")
                                       : QStringLiteral("DejaVu Sans");

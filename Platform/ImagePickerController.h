@@ -13,7 +13,7 @@ namespace platform {
 class CameraPreviewView;
 class ImagePickerController;
 
-// The phone's picker sources, by their values; the camera is the only one asked for.
+// Where the picker takes its pictures from; the camera is the only source asked for.
 enum class ImagePickerControllerSourceType { Camera = 1 };
 
 // What a picture taken comes with.
@@ -33,7 +33,8 @@ public:
 // The camera, presented modally over the whole window. On the desktop its photos come
 // from the shared CameraSource: the preview shows the photo the next picture takes, under
 // the overlay view. Pictures are delivered to the delegate at the next turn of the event
-// loop, as the phone's camera does; a picture that cannot be read is reported as a
+// loop, never inside the click that took them, so the delegate may dismiss the picker (and the
+// button clicked) while it handles the picture; a picture that cannot be read is reported as a
 // cancel, with the reason in failureReason() and on the preview.
 class ImagePickerController : public ViewController {
     Q_OBJECT

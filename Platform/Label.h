@@ -7,7 +7,7 @@ namespace platform {
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 
-// Text in a frame, drawn as the phone draws it: centred vertically, wrapped or cut by
+// Text in a frame, centred vertically, wrapped or cut by
 // the line-break mode, limited to the number of lines (0: no limit) and to the lines
 // that fit the frame.
 class Label : public View {

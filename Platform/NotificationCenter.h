@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(platform::Rect)
 
 namespace platform {
 
-// The phone's on-screen keyboard coming up and going away; the user information holds the
+// An on-screen keyboard coming up and going away; the user information holds the
 // keyboard's bounds (a Rect) under KeyboardBoundsUserInfoKey. No keyboard is drawn over the
 // desktop window, so the layer never posts them; screens still observe them, and tests post
 // them.

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// A scroll area whose content runs under its vertical scroll bar, as on the phone, where
-// the scroll indicator lies over the rows instead of taking a strip of the view.
+// A scroll area whose content runs under its vertical scroll bar: the bar lies over the
+// rows instead of taking a strip of the view, so rows keep the width their frames give them.
 class OverlayScrollArea : public QScrollArea {
     Q_OBJECT
 

@@ -9,7 +9,7 @@ class StatusBar : public View {
     Q_OBJECT
 
 public:
-    // The phone's styles: 0 default (grey), 1 black translucent, 2 black opaque.
+    // The styles: 0 default (grey), 1 black translucent, 2 black opaque.
     enum Style { Default = 0, BlackTranslucent = 1, BlackOpaque = 2 };
 
     explicit StatusBar(QWidget* parent = nullptr);

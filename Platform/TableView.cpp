@@ -203,7 +203,8 @@ void TableView::resizeEvent(QResizeEvent* event) {
 
 void TableView::showEvent(QShowEvent* event) {
     ScrollView::showEvent(event);
-    // A table nobody reloaded asks for its rows when it first shows, as on the phone.
+    // A table nobody reloaded asks for its rows when it first shows: a screen need not
+    // reload a table it has only just set up.
     if (!loaded_)
         reloadData();
 }

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// How a text that does not fit is broken or cut, in the phone's numbering.
+// How a text that does not fit is broken or cut, numbered as the interface files give
+// `lineBreakMode`.
 enum class LineBreakMode {
     WordWrap = 0,
     CharacterWrap = 1,
@@ -19,7 +20,7 @@ enum class LineBreakMode {
 };
 
 // Breaks a text into the lines a label shows. Line feeds and carriage returns both start
-// a new line, as they do on the phone. maxLines 0 means no limit.
+// a new line, so a text stored with either breaks the same way. maxLines 0 means no limit.
 class TextLayout {
 public:
     TextLayout(const QString& text, const QFont& font);
@@ -41,7 +42,7 @@ private:
     QFont font_;
 };
 
-// The phone's text measurement: one line, or wrapped within a size.
+// Text measurement: the size of one line, or of the text wrapped within a size.
 Size sizeWithFont(const QString& text, const QFont& font);
 Size sizeWithFont(const QString& text, const QFont& font, Size constrainedTo, LineBreakMode mode);
 

@@ -65,7 +65,7 @@ protected:
     virtual void drawRect(const Rect& rect);
 
     // The touch callbacks. A view that does not take them hands the touch on to its
-    // superview, as the phone does.
+    // superview, so a touch on a label or a picture inside a row still reaches the row.
     virtual void touchesBegan(const std::vector<Touch>& touches, const Event& event);
     virtual void touchesMoved(const std::vector<Touch>& touches, const Event& event);
     virtual void touchesEnded(const std::vector<Touch>& touches, const Event& event);

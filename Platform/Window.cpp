@@ -66,7 +66,8 @@ void Window::showNextAlert() {
 }
 
 void Window::keepOverlaysOnTop() {
-    // The status bar stays clear of an alert's shade, as on the phone.
+    // The status bar stays above everything, an alert's shade included: the shade never
+    // dims it.
     if (visible_)
         visible_->raise();
     if (statusBar_)
@@ -78,7 +79,7 @@ void Window::didAddSubview(View*) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
-    // Closing the only window ends the application, as leaving it does on the phone.
+    // Closing the only window ends the application.
     event->accept();
     QCoreApplication::quit();
 }

@@ -169,7 +169,7 @@ TEST_F(SearchTabTest, WhileTypingTheTableFillsTheTabDownToTheTabBar) {
     EXPECT_EQ(keyboardNotifications, 0);
 }
 
-// The screen still answers the phone's keyboard, as posted here.
+// The screen still answers an on-screen keyboard's notifications, posted here by hand.
 TEST_F(SearchTabTest, KeyboardShortensTheTableByItsOverlapOnceAndGivesItBackOnce) {
     search()->searchBar()->resignFirstResponder();
     platform::Rect bar = search()->searchBar()->frame();
