@@ -1,6 +1,7 @@
 #include "Platform/BarButton.h"
 
 #include "Platform/Font.h"
+#include "Platform/GlossyFill.h"
 #include "Platform/GraphicsContext.h"
 
 #include <QFontMetricsF>
@@ -56,19 +57,16 @@ void BarButton::drawRect(const Rect& rect) {
     const qreal point = shape_ == Shape::Back ? 10 : 0;
     const QPainterPath shape = outline(r);
 
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    GlossyFill gloss;
     if (tint_.isValid()) {
         const QColor base = held_ ? tint_.darker(140) : tint_;
-        fill.setColorAt(0, base.lighter(135));
-        fill.setColorAt(0.5, base.lighter(110));
-        fill.setColorAt(0.51, base);
-        fill.setColorAt(1, base.darker(115));
+        gloss = {base.lighter(135), base.lighter(110), base, base.darker(115)};
     } else {
-        fill.setColorAt(0, held_ ? QColor(60, 20, 60) : QColor(255, 255, 255, 70));
-        fill.setColorAt(0.5, held_ ? QColor(40, 10, 40) : QColor(255, 255, 255, 30));
-        fill.setColorAt(0.51, QColor(0, 0, 0, held_ ? 120 : 40));
-        fill.setColorAt(1, QColor(0, 0, 0, held_ ? 160 : 70));
+        gloss = {held_ ? QColor(60, 20, 60) : QColor(255, 255, 255, 70),
+                 held_ ? QColor(40, 10, 40) : QColor(255, 255, 255, 30),
+                 QColor(0, 0, 0, held_ ? 120 : 40), QColor(0, 0, 0, held_ ? 160 : 70)};
     }
+    const QLinearGradient fill = gloss.gradient(r.topLeft(), r.bottomLeft());
     p.setPen(QPen(QColor(0, 0, 0, 150), 1));
     p.setBrush(fill);
     p.drawPath(shape);

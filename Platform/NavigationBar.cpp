@@ -2,6 +2,7 @@
 
 #include "Platform/BarButton.h"
 #include "Platform/Font.h"
+#include "Platform/GlossyFill.h"
 #include "Platform/GraphicsContext.h"
 #include "Platform/Label.h"
 #include "Platform/TextLayout.h"
@@ -60,11 +61,9 @@ void NavigationBar::resizeEvent(QResizeEvent* event) {
 
 void NavigationBar::drawRect(const Rect& rect) {
     QPainter& p = GraphicsContext::current()->painter();
-    QLinearGradient fill(0, 0, 0, rect.height());
-    fill.setColorAt(0, QColor(176, 188, 205));
-    fill.setColorAt(0.5, QColor(130, 148, 174));
-    fill.setColorAt(0.51, QColor(117, 137, 166));
-    fill.setColorAt(1, QColor(108, 130, 160));
+    const GlossyFill gloss{QColor(176, 188, 205), QColor(130, 148, 174), QColor(117, 137, 166),
+                           QColor(108, 130, 160)};
+    const QLinearGradient fill = gloss.gradient({0, 0}, {0, rect.height()});
     p.fillRect(rect.toQt(), fill);
     p.fillRect(QRectF(0, rect.height() - 1, rect.width(), 1), QColor(45, 54, 66));
 }

@@ -1,6 +1,7 @@
 #include "Platform/TabBar.h"
 
 #include "Platform/Font.h"
+#include "Platform/GlossyFill.h"
 #include "Platform/GraphicsContext.h"
 #include "Platform/Window.h"
 
@@ -52,11 +53,9 @@ int TabBar::itemAt(Point point) const {
 
 void TabBar::drawRect(const Rect& rect) {
     QPainter& p = GraphicsContext::current()->painter();
-    QLinearGradient fill(0, 0, 0, rect.height());
-    fill.setColorAt(0, QColor(62, 62, 62));
-    fill.setColorAt(0.5, QColor(32, 32, 32));
-    fill.setColorAt(0.51, QColor(12, 12, 12));
-    fill.setColorAt(1, QColor(0, 0, 0));
+    const GlossyFill gloss{QColor(62, 62, 62), QColor(32, 32, 32), QColor(12, 12, 12),
+                           QColor(0, 0, 0)};
+    const QLinearGradient fill = gloss.gradient({0, 0}, {0, rect.height()});
     p.fillRect(rect.toQt(), fill);
     p.fillRect(QRectF(0, 0, rect.width(), 1), QColor(90, 90, 90));
     for (int i = 0; i < static_cast<int>(items_.size()); ++i)
