@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 using platform::Image;
 using platform::Rect;
@@ -52,6 +53,31 @@ int wholePixels(float side) {
     return std::max(1, static_cast<int>(std::lround(side)));
 }
 
+// The size a picture of `stored` size shrinks to, in whole pixels; none when it already fits.
+std::optional<QSize> shrunkSize(Size stored, int largestSide) {
+    const float side = static_cast<float>(largestSide);
+    if (stored.width <= side && stored.height <= side)
+        return std::nullopt;
+    const float ratio = stored.width / stored.height;
+    const Size fitted = ratio > 1 ? Size{side, side / ratio} : Size{side * ratio, side};
+    return QSize(wholePixels(fitted.width), wholePixels(fitted.height));
+}
+
+QImage shrunk(const QImage& pixels, int largestSide) {
+    const std::optional<QSize> size = shrunkSize(
+        Size{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())}, largestSide);
+    return size ? pixels.scaled(*size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : pixels;
+}
+
+QImage grayFrom(const QImage& source) {
+    if (source.isNull())
+        return {};
+    QImage gray(source.size(), QImage::Format_RGB32);
+    if (!gray.isNull())
+        fillFromGreen(source, gray);
+    return gray;
+}
+
 } // namespace
 
 Image ImageHelper::rotateImage(const Image& image, int flag) {
@@ -70,25 +96,17 @@ Image ImageHelper::rotateImage(const Image& image, int flag) {
 
 Image ImageHelper::convertToGrayscale(const Image& image) {
     // The picture as shown: for the upright photos that reach this, the stored pixels.
-    const QImage source = drawnPixels(image.uprightPixels());
-    if (source.isNull())
-        return {};
-    QImage gray(source.size(), QImage::Format_RGB32);
-    if (gray.isNull())
-        return {};
-    fillFromGreen(source, gray);
-    return Image(std::move(gray));
+    const QImage gray = grayFrom(drawnPixels(image.uprightPixels()));
+    return gray.isNull() ? Image() : Image(gray);
 }
 
 Image ImageHelper::scaleImage(const Image& image, int largestSide) {
-    const Size stored = image.storedSize();
-    const float side = static_cast<float>(largestSide);
-    if (image.isNull() || (stored.width <= side && stored.height <= side))
-        return Image(image.pixels());
-    const float ratio = stored.width / stored.height;
-    const Size fitted = ratio > 1 ? Size{side, side / ratio} : Size{side * ratio, side};
-    return Image(image.pixels().scaled(wholePixels(fitted.width), wholePixels(fitted.height),
-                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return Image(image.isNull() ? image.pixels() : shrunk(image.pixels(), largestSide));
+}
+
+Image ImageHelper::shrunkGrayscale(const Image& image, int largestSide) {
+    const QImage gray = grayFrom(shrunk(drawnPixels(image.uprightPixels()), largestSide));
+    return gray.isNull() ? Image() : Image(gray);
 }
 
 Rect ImageHelper::scaleRect(Size oldSize, Size newSize, Rect rect, int /*largestSide*/) {

@@ -22,6 +22,13 @@ public:
     // never enlarges. A fractional side is rounded to the nearest whole pixel.
     static platform::Image scaleImage(const platform::Image& image, int largestSide);
 
+    // The gray copy shrunk to fit `largestSide`: exactly the pixels of
+    // scaleImage(convertToGrayscale(image), largestSide), made without the full-size gray
+    // copy. The shrink mixes each colour channel on its own, so shrinking the photo first and
+    // taking the green channel of the small picture gives the same pixels, and a large photo
+    // is read once instead of being copied whole into fresh memory first.
+    static platform::Image shrunkGrayscale(const platform::Image& image, int largestSide);
+
     // Scales a rectangle in pixels of a picture of `oldSize` by the ratio that shrank it to
     // `newSize`, taken from the longer side. `largestSide` takes no part in it.
     static platform::Rect scaleRect(platform::Size oldSize, platform::Size newSize,

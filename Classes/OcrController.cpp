@@ -59,10 +59,8 @@ QStringList OcrController::convertImageToTextLocal(const Image& photo, Rect rect
     stage.start();
 
     const platform::Size photoSize = photo.size();
-    const Image gray = ImageHelper::convertToGrayscale(photo);
-    note(&OcrRunTimings::gray, lap(stage));
-    const Image shrunk = ImageHelper::scaleImage(gray, kEngineSide);
-    note(&OcrRunTimings::shrink, lap(stage));
+    const Image shrunk = ImageHelper::shrunkGrayscale(photo, kEngineSide);
+    note(&OcrRunTimings::preparation, lap(stage));
     const Rect scaled = ImageHelper::scaleRect(photoSize, shrunk.size(), rect, kEngineSide);
 
     const QString documents = applicationDocumentsDirectory();

@@ -2,8 +2,7 @@
 
 // How long each stage of one recognition run took, in milliseconds.
 struct OcrRunTimings {
-    double gray = 0;
-    double shrink = 0;
+    double preparation = 0; // the gray copy and the shrink
     double engineStart = 0;
     double recognition = 0;
     double extraction = 0;

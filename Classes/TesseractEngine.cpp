@@ -7,17 +7,44 @@
 #include <QStringList>
 #include <cstdio>
 #include <leptonica/allheaders.h>
+#include <omp.h>
 #include <tesseract/baseapi.h>
 
 namespace {
 
 // The smallest side the early engine interface would read; anything narrower gives no text.
 constexpr int kSmallestSide = 10;
+// The gray the paper is brought to when the light is evened out.
+constexpr int kEvenPaper = 200;
 
 struct PixDeleter {
     void operator()(Pix* pix) const { pixDestroy(&pix); }
 };
 using PixPointer = std::unique_ptr<Pix, PixDeleter>;
+
+// With no nesting level allowed to be active, every OpenMP region of the engine runs on the
+// thread that reaches it; the runtime's own limit otherwise.
+void allowThreads(bool allowed) {
+    static const int runtimeLimit = omp_get_max_active_levels();
+    omp_set_max_active_levels(allowed ? runtimeLimit : 0);
+}
+
+// The rectangle as the engine reads it best: the paper's brightness evened out (shadows and
+// falloff divided away, so that ink stands the same distance from paper everywhere), then
+// enlarged. A picture too small to even is read as it is.
+PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
+    if (gray && tuning.evenLight > 0) {
+        // The background is estimated on a picture of half the size, closed over a window
+        // wider than any stroke, so the ink drops out of it.
+        if (Pix* even = pixBackgroundNormMorph(gray.get(), nullptr, 2, tuning.evenLight / 2 | 1,
+                                               kEvenPaper))
+            gray.reset(even);
+    }
+    const float factor = tuning.enlargement;
+    if (gray && factor > 1)
+        gray.reset(pixScaleGrayLI(gray.get(), factor, factor));
+    return gray;
+}
 
 // The engine's lines as one log message.
 QString oneLine(const QString& said) {
@@ -41,7 +68,14 @@ bool TesseractEngine::start(const QString& dataPath, QString* message) {
     // Tesseract tells why it cannot start only on standard error; hold that back so the
     // caller can log it as one message.
     StandardErrorCapture capture;
-    const int status = api_->Init(path.constData(), "eng", tesseract::OEM_LSTM_ONLY);
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    for (const auto& [name, value] : tuning_.startVariables) {
+        names.push_back(name);
+        values.push_back(value);
+    }
+    const int status = api_->Init(path.constData(), "eng", tesseract::OEM_LSTM_ONLY, nullptr, 0,
+                                  &names, &values, false);
     const QString said = capture.finish();
     if (status != 0) {
         api_.reset();
@@ -53,6 +87,7 @@ bool TesseractEngine::start(const QString& dataPath, QString* message) {
         return false;
     }
     std::fputs(said.toLocal8Bit().constData(), stderr);
+    allowThreads(tuning_.threads);
     applyTuning();
     started_ = true;
     return true;
@@ -70,15 +105,15 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
                                                   int height) {
     if (!started_ || width < kSmallestSide || height < kSmallestSide)
         return std::nullopt;
-    PixPointer gray(
-        GrayRectangle::cut(pixels, bytesPerPixel, bytesPerLine, left, top, width, height));
-    const float factor = tuning_.enlargement;
-    if (gray && factor > 1)
-        gray.reset(pixScaleGrayLI(gray.get(), factor, factor));
-    if (!gray)
+    const PixPointer picture =
+        prepared(PixPointer(GrayRectangle::cut(pixels, bytesPerPixel, bytesPerLine, left, top,
+                                               width, height)),
+                 tuning_);
+    if (!picture)
         return std::nullopt;
-    api_->SetImage(gray.get());
-    api_->SetSourceResolution(static_cast<int>(static_cast<float>(tuning_.resolution) * factor));
+    api_->SetImage(picture.get());
+    api_->SetSourceResolution(
+        static_cast<int>(static_cast<float>(tuning_.resolution) * tuning_.enlargement));
     std::unique_ptr<char[]> text(api_->GetUTF8Text());
     api_->Clear();
     if (!text)

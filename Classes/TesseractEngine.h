@@ -3,6 +3,9 @@
 #include "OcrEngine.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tesseract {
 class TessBaseAPI;
@@ -17,15 +20,29 @@ public:
         // One block of text, as a cropped ingredients list is; the automatic layout
         // analysis (3) breaks small print into fragments and loses numbers.
         int pageSegmentationMode = 6;
-        // Sauvola (2) with a lower k than the engine's 0.34 keeps thin strokes of small dull
-        // print that Otsu (0) and the default k lose under uneven light.
+        // Sauvola (2) with a far lower k than the engine's 0.34 keeps the thin strokes of
+        // small, faded print that Otsu (0) and higher k lose.
         int thresholdingMethod = 2;
-        float sauvolaK = 0.2f;
+        float sauvolaK = 0.15f;
         // Pixels per inch of the 800-pixel picture of a label that fills the photo.
         int resolution = 200;
         // After the shrink to 800 pixels small print is 10 to 15 pixels high, below what the
         // engine reads well: twice that size reads far better and costs a little time.
         float enlargement = 2;
+        // Shadows and light falling off across a pack leave ink in the dark part as bright as
+        // paper in the light part; the paper's brightness, estimated over windows of this many
+        // pixels of the 800-pixel picture, is divided out before anything else. 0 leaves it.
+        int evenLight = 15;
+        // Tesseract's recognition may spread over OpenMP threads that wait for each other
+        // at every step of a line: on a busy machine that makes a scan many times slower
+        // (7.3 s against 1.2 s measured), so by default the engine reads on the calling
+        // thread alone.
+        bool threads = false;
+        // Engine variables, handed over as it starts: some (which word lists it loads, for
+        // one) it takes at no other time. Without the word lists, "E472e" and "514ii" are
+        // not pulled towards words, and the start loads less.
+        std::vector<std::pair<std::string, std::string>> startVariables = {
+            {"lstm_use_matrix", "0"}};
     };
 
     TesseractEngine();

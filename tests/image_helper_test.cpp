@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 using platform::Image;
 using platform::Rect;
@@ -18,6 +19,19 @@ QImage numbered(int width, int height) {
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c)
             picture.setPixel(c, r, qRgb(10 + c, 20 + r, 30 + 10 * c + r));
+    return picture;
+}
+
+// Every byte drawn at random: no two neighbours alike, so any difference in how pixels are
+// mixed shows.
+QImage noise(int width, int height, QImage::Format format, unsigned seed) {
+    QImage picture(width, height, format);
+    std::mt19937 random(seed);
+    for (int r = 0; r < height; ++r) {
+        uchar* line = picture.scanLine(r);
+        for (qsizetype b = 0; b < picture.bytesPerLine(); ++b)
+            line[b] = static_cast<uchar>(random());
+    }
     return picture;
 }
 
@@ -147,6 +161,36 @@ TEST(ImageHelper, ShrinkKeepsThePictureUprightAndUnmirrored) {
     EXPECT_EQ(shrunk.pixel(10, 10), qRgb(255, 0, 0));
     EXPECT_EQ(shrunk.pixel(790, 590), qRgb(0, 0, 255));
     EXPECT_EQ(shrunk.pixel(790, 10), qRgb(255, 255, 255));
+}
+
+TEST(ImageHelper, ShrunkGrayscaleHasThePixelsOfTheGrayCopyShrunk) {
+    struct Case {
+        const char* what;
+        Image photo;
+    };
+    const Case cases[] = {
+        {"camera photo", Image(noise(2592, 1936, QImage::Format_RGB32, 1))},
+        {"upright photo", Image(noise(1936, 2592, QImage::Format_RGB32, 2))},
+        {"odd sides", Image(noise(3001, 1999, QImage::Format_RGB32, 3))},
+        {"square", Image(noise(1000, 1000, QImage::Format_RGB32, 4))},
+        {"a line", Image(noise(5000, 2, QImage::Format_RGB32, 5))},
+        {"already small", Image(noise(640, 480, QImage::Format_RGB32, 6))},
+        {"with alpha", Image(noise(1200, 900, QImage::Format_ARGB32, 7))},
+        {"premultiplied", Image(noise(1200, 900, QImage::Format_ARGB32_Premultiplied, 8))},
+        {"24-bit", Image(noise(1601, 1201, QImage::Format_RGB888, 9))},
+        {"one channel", Image(noise(1300, 700, QImage::Format_Grayscale8, 10))},
+        {"tagged sideways",
+         Image(noise(1700, 1200, QImage::Format_RGB32, 11), Image::Orientation::Right)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QImage expected =
+            ImageHelper::scaleImage(ImageHelper::convertToGrayscale(test.photo), 800).pixels();
+        const QImage made = ImageHelper::shrunkGrayscale(test.photo, 800).pixels();
+        EXPECT_EQ(made.size(), expected.size());
+        EXPECT_EQ(made.format(), expected.format());
+        EXPECT_TRUE(made == expected) << "the same pixels, byte for byte";
+    }
 }
 
 TEST(ImageHelper, RectangleScalesByTheRatioOfTheLongerSide) {

@@ -76,11 +76,14 @@ protected:
         catalogue = testsupport::catalogueNumbers();
     }
 
-    // A rendered ingredients list, written as the camera's photo file.
-    labels::LabelFixture writeLabel(int textPixelSize, int index) {
+    // A rendered ingredients list, written as the camera's photo file: on its pack beside a
+    // nutrition table, or alone filling the photo.
+    labels::LabelFixture writeLabel(int textPixelSize, int index, bool wholePack) {
         QString error;
+        labels::LabelSetOptions options;
+        options.wholePack = wholePack;
         labels::LabelFixture label = labels::LabelFixtureSet::make(
-            catalogue, labels::LabelSetOptions{}, textPixelSize, index, false, &error);
+            catalogue, options, textPixelSize, index, labels::Level::Clean, &error);
         EXPECT_FALSE(label.picture.isNull()) << error.toStdString();
         EXPECT_TRUE(labels::LabelFixtureSet::write(label, folder.path(), &error))
             << error.toStdString();
@@ -106,7 +109,7 @@ protected:
 };
 
 TEST_F(ScanWorkflowTest, WithCropOnTheSelectedAreaEndsInTheAdditivesItPrints) {
-    const labels::LabelFixture label = writeLabel(72, 0);
+    const labels::LabelFixture label = writeLabel(72, 0, true);
     StandardErrorCapture log;
     {
         ScanApplication app({"--camera", folder.path()});
@@ -132,10 +135,11 @@ TEST_F(ScanWorkflowTest, WithCropOnTheSelectedAreaEndsInTheAdditivesItPrints) {
         EXPECT_NEAR(whole.width(), 2592, 0.05);
         EXPECT_NEAR(whole.height(), 1936, 0.05);
 
-        // Then the corner and a drag bring the frame round the print, a few points out.
-        const QRect print = printedArea(label.picture);
+        // Then the corner and a drag bring the frame round the list, a few points out at the
+        // sides; the list's area already leaves room above and below.
+        const QRect print = label.area;
         const Rect photo = clip->photoRect();
-        const float height = std::max(52.0, print.height() / r + 12);
+        const float height = std::max(52.0, print.height() / r);
         const Rect target(photo.x() + print.x() / r - 4,
                           photo.y() + print.center().y() / r - height / 2, print.width() / r + 8,
                           height);
@@ -199,8 +203,10 @@ TEST_F(ScanWorkflowTest, WithCropOnTheSelectedAreaEndsInTheAdditivesItPrints) {
 // reaches the crop screen as it is meant to be seen and reads as printed.
 TEST_F(ScanWorkflowTest, ALabelStoredUnderEachOrientationTagIsShownAndReadUpright) {
     QString error;
+    labels::LabelSetOptions options;
+    options.wholePack = false;
     const labels::LabelFixture label =
-        labels::LabelFixtureSet::make(catalogue, labels::LabelSetOptions{}, 72, 1, false, &error);
+        labels::LabelFixtureSet::make(catalogue, options, 72, 1, labels::Level::Clean, &error);
     ASSERT_FALSE(label.picture.isNull()) << error.toStdString();
     const QRect print = printedArea(label.picture);
     // The whole-photo selection leaves out the last 100 columns; the print lies before them.
@@ -235,7 +241,7 @@ TEST_F(ScanWorkflowTest, ALabelStoredUnderEachOrientationTagIsShownAndReadUprigh
 }
 
 TEST_F(ScanWorkflowTest, WithCropOffTheWholePhotoGoesStraightToProcessing) {
-    const labels::LabelFixture label = writeLabel(56, 3);
+    const labels::LabelFixture label = writeLabel(56, 3, false);
     ScanApplication app({"--camera", folder.path()});
     SettingsController::setCropAfterScan(false);
     app.openCamera();

@@ -28,6 +28,23 @@ platform::Image twoLines() {
     return platform::Image(picture);
 }
 
+// The same two lines in faded ink, with the shadow of a phone over their right half: in the
+// shadow the ink is darker than the paper beside it, yet brighter than the paper in the light.
+platform::Image twoLinesHalfInShadow() {
+    QImage picture(1000, 500, QImage::Format_RGB32);
+    picture.fill(QColor(200, 200, 200));
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawText(60, 120, QStringLiteral("Acidity regulator (E330), salt."));
+    painter.drawText(60, 380, QStringLiteral("Colour: E100, preservative E200."));
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(QRect(480, 0, 520, 500), QColor(110, 110, 110));
+    return platform::Image(picture);
+}
+
 class RealEngine : public ::testing::Test {
 protected:
     void SetUp() override { testsupport::installCatalogue(); }
@@ -41,6 +58,11 @@ TEST_F(RealEngine, TwoRunsInARowReadTheirRectanglesAlone) {
     EXPECT_EQ(ocr.convertImageToTextLocal(label, {0, 0, 1000, 500}),
               QStringList({"100", "200", "330"}));
     EXPECT_EQ(ocr.convertImageToTextLocal(label, {0, 250, 1000, 250}), QStringList({"100", "200"}));
+}
+
+TEST_F(RealEngine, NumbersAreReadInTheShadowAsInTheLight) {
+    EXPECT_EQ(ocr.convertImageToTextLocal(twoLinesHalfInShadow(), {0, 0, 1000, 500}),
+              QStringList({"100", "200", "330"}));
 }
 
 // What the recognition run relies on when the package's own data is damaged: the engine

@@ -1,4 +1,5 @@
-// The gray copy and shrink of a camera photo against a plain copy of its pixels.
+// The gray copy and shrink of a camera photo, made apart or together, against a plain copy
+// of its pixels.
 #include "ImageHelper.h"
 #include "common/BenchEnvironment.h"
 #include "labels/LabelFixtureSet.h"
@@ -15,7 +16,7 @@ const platform::Image& photo(int width, int height) {
         labels::LabelSetOptions options;
         options.canvas = QSize(width, height);
         made = platform::Image(labels::LabelFixtureSet::make(BenchEnvironment::catalogueNumbers(),
-                                                             options, 56, 0, true)
+                                                             options, 56, 0, labels::Level::Photo)
                                    .picture);
     }
     return made;
@@ -30,6 +31,14 @@ void GrayCopyAndShrink(benchmark::State& state) {
     for (auto _ : state) {
         const platform::Image prepared =
             ImageHelper::scaleImage(ImageHelper::convertToGrayscale(source), 800);
+        benchmark::DoNotOptimize(prepared.pixels().constBits());
+    }
+}
+
+void ShrunkGrayscale(benchmark::State& state) {
+    const platform::Image& source = photoOf(state);
+    for (auto _ : state) {
+        const platform::Image prepared = ImageHelper::shrunkGrayscale(source, 800);
         benchmark::DoNotOptimize(prepared.pixels().constBits());
     }
 }
@@ -65,6 +74,7 @@ void photoSizes(benchmark::internal::Benchmark* benchmark) {
 } // namespace
 
 BENCHMARK(GrayCopyAndShrink)->Apply(photoSizes);
+BENCHMARK(ShrunkGrayscale)->Apply(photoSizes);
 BENCHMARK(PlainCopy)->Apply(photoSizes);
 BENCHMARK(GrayCopy)->Apply(photoSizes);
 BENCHMARK(Shrink)->Apply(photoSizes);

@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("labels-per-size"),
                       QStringLiteral("Labels per text size and kind (default 4)."),
                       QStringLiteral("n")});
+    parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the label set (default 1)."),
+                      QStringLiteral("n")});
     parser.process(QCoreApplication::arguments());
     if (parser.positionalArguments().size() != 1 || !environment.error().isEmpty()) {
         std::fprintf(stderr, "%s%s\n", qPrintable(environment.error()),
@@ -25,6 +27,8 @@ int main(int argc, char* argv[]) {
     labels::LabelSetOptions options;
     if (parser.isSet(QStringLiteral("labels-per-size")))
         options.labelsPerSize = parser.value(QStringLiteral("labels-per-size")).toInt();
+    if (parser.isSet(QStringLiteral("seed")))
+        options.seed = parser.value(QStringLiteral("seed")).toUInt();
 
     QString error;
     const auto fixtures =

@@ -1,21 +1,25 @@
 #pragma once
 
-#include "Platform/Image.h"
-#include "TesseractEngine.h"
+#include "Platform/Geometry.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The recognition run against the tesseract command-line program, both reading the same
-// prepared picture (the photo's gray copy shrunk to 800 pixels), each timed once.
+// A whole scan against the tesseract program, each a process of its own reading the same
+// photo file: the scan (quorlin_scan_photo: photo file to numbers, with process start,
+// engine start and catalogue load) on its rectangle, the program (`tesseract PHOTO -`) on
+// the whole photo, as a user would run it instead. One run of each first, not counted, then
+// `runs` pairs taken in turn so that both meet the same machine; the medians are kept.
 struct CliComparison {
-    double runMilliseconds = 0;
+    double scanMilliseconds = 0;
     double cliMilliseconds = 0;
-    QStringList runFound;
-    QStringList cliFound;
+    QStringList scanFound;
+    QStringList cliFound; // what the program's text gives, by the same extraction
 
-    // Nullopt, with the reason in `error`, when the program cannot be run.
-    static std::optional<CliComparison>
-    measure(const platform::Image& photo, const TesseractEngine::Tuning& tuning, QString* error);
+    double ratio() const { return scanMilliseconds / cliMilliseconds; }
+
+    // Nullopt, with the reason in `error`, when either program fails.
+    static std::optional<CliComparison> measure(const QString& photoFile, platform::Rect rect,
+                                                int runs, QString* error);
 };

@@ -1,24 +1,13 @@
 #include "scan/ScanOptions.h"
 
+#include "common/RectArgument.h"
+
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cstdio>
 #include <type_traits>
 
 namespace {
-
-std::optional<platform::Rect> parseRect(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
-        return std::nullopt;
-    float values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = parts[i].trimmed().toFloat(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    return platform::Rect(values[0], values[1], values[2], values[3]);
-}
 
 // Leaves `value` as it is when the option is not given.
 template <typename Number>
@@ -37,6 +26,25 @@ bool readNumber(const QCommandLineParser& parser, const QString& name, Number& v
     return ok;
 }
 
+// "name=value" in place of the tuning's variable of that name, or after its variables.
+bool setVariable(TesseractEngine::Tuning& tuning, const QString& setting) {
+    const qsizetype equals = setting.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+        std::fprintf(stderr, "--engine-var wants name=value, not \"%s\"\n", qPrintable(setting));
+        return false;
+    }
+    const std::string name = setting.left(equals).toStdString();
+    const std::string value = setting.mid(equals + 1).toStdString();
+    auto& variables = tuning.startVariables;
+    const auto same = std::find_if(variables.begin(), variables.end(),
+                                   [&](const auto& variable) { return variable.first == name; });
+    if (same != variables.end())
+        same->second = value;
+    else
+        variables.emplace_back(name, value);
+    return true;
+}
+
 } // namespace
 
 std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
@@ -51,14 +59,25 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
     parser.addOptions({
         {QStringLiteral("rect"), QStringLiteral("Read only this rectangle, in photo pixels."),
          QStringLiteral("x,y,w,h")},
+        {QStringLiteral("whole"),
+         QStringLiteral("Read whole photos, not the ingredients area a label comes with.")},
+        {QStringLiteral("text"), QStringLiteral("Print what the engine read from each photo.")},
         {QStringLiteral("labels"),
          QStringLiteral("Read the rendered label set (clean and degraded) instead of files.")},
         {QStringLiteral("labels-per-size"),
          QStringLiteral("Labels per text size and kind in the rendered set (default 4)."),
          QStringLiteral("n")},
+        {QStringLiteral("level"),
+         QStringLiteral("Render only labels of these levels (clean, photo, hard)."),
+         QStringLiteral("level,...")},
+        {QStringLiteral("size"), QStringLiteral("Render only labels of these text sizes (pixels)."),
+         QStringLiteral("px,...")},
         {QStringLiteral("cli"),
-         QStringLiteral("Also time the tesseract program against the recognition run on the "
-                        "same prepared 800-pixel picture.")},
+         QStringLiteral("Also time whole scans (one process each, photo file to numbers) "
+                        "against the tesseract program on the whole photo file.")},
+        {QStringLiteral("cli-runs"),
+         QStringLiteral("Timed pairs of runs per photo with --cli (default 3)."),
+         QStringLiteral("n")},
         {QStringLiteral("psm"), QStringLiteral("Engine page segmentation mode."),
          QStringLiteral("n")},
         {QStringLiteral("threshold"),
@@ -74,6 +93,21 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
                         "checked and repaired there, as the application does) instead of a "
                         "fresh temporary one."),
          QStringLiteral("folder")},
+        {QStringLiteral("language-data"),
+         QStringLiteral("Read with this tessdata folder instead of the application's (the "
+                        "system's has the word lists that the application's leaves out)."),
+         QStringLiteral("folder")},
+        {QStringLiteral("threads"),
+         QStringLiteral("Let the engine spread its recognition over OpenMP threads.")},
+        {QStringLiteral("even-light"), QStringLiteral("Background evening window (pixels)."),
+         QStringLiteral("n")},
+        {QStringLiteral("min-confidence"), QStringLiteral("Drop words read with less."),
+         QStringLiteral("c")},
+        {QStringLiteral("sharpen"), QStringLiteral("Unsharp masking share."), QStringLiteral("f")},
+        {QStringLiteral("engine-var"),
+         QStringLiteral("An engine variable set as the engine starts, replacing the tuning's "
+                        "value of the same name (repeat for more)."),
+         QStringLiteral("name=value")},
         {QStringLiteral("enlarge"),
          QStringLiteral("Engine enlargement of the rectangle before reading."),
          QStringLiteral("factor")},
@@ -83,10 +117,15 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
     ScanOptions options;
     options.photos = parser.positionalArguments();
     options.labels = parser.isSet(QStringLiteral("labels"));
+    options.whole = parser.isSet(QStringLiteral("whole"));
+    options.showText = parser.isSet(QStringLiteral("text"));
+    options.tuning.threads = parser.isSet(QStringLiteral("threads"));
+    if (parser.isSet(QStringLiteral("language-data")))
+        options.languageData = parser.value(QStringLiteral("language-data"));
     options.compareWithCli = parser.isSet(QStringLiteral("cli"));
     options.documents = parser.value(QStringLiteral("documents"));
     if (parser.isSet(QStringLiteral("rect"))) {
-        options.rect = parseRect(parser.value(QStringLiteral("rect")));
+        options.rect = parseRectArgument(parser.value(QStringLiteral("rect")));
         if (!options.rect) {
             std::fprintf(stderr, "--rect wants x,y,w,h\n");
             return std::nullopt;
@@ -96,13 +135,23 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
     int seed = static_cast<int>(options.seed);
     if (!readNumber(parser, QStringLiteral("labels-per-size"), options.labelsPerSize) ||
         !readNumber(parser, QStringLiteral("seed"), seed) ||
+        !readNumber(parser, QStringLiteral("cli-runs"), options.cliRuns) ||
         !readNumber(parser, QStringLiteral("psm"), t.pageSegmentationMode) ||
         !readNumber(parser, QStringLiteral("threshold"), t.thresholdingMethod) ||
         !readNumber(parser, QStringLiteral("resolution"), t.resolution) ||
         !readNumber(parser, QStringLiteral("sauvola-k"), t.sauvolaK) ||
-        !readNumber(parser, QStringLiteral("enlarge"), t.enlargement))
+        !readNumber(parser, QStringLiteral("enlarge"), t.enlargement) ||
+        !readNumber(parser, QStringLiteral("even-light"), t.evenLight))
         return std::nullopt;
     options.seed = static_cast<unsigned>(seed);
+    for (const QString& setting : parser.values(QStringLiteral("engine-var")))
+        if (!setVariable(t, setting))
+            return std::nullopt;
+    if (parser.isSet(QStringLiteral("level")))
+        options.levels = parser.value(QStringLiteral("level")).split(QLatin1Char(','));
+    for (const QString& size :
+         parser.value(QStringLiteral("size")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        options.sizes << size.toInt();
     if (options.photos.isEmpty() && !options.labels) {
         std::fprintf(stderr, "Name photo files, or --labels.\n%s", qPrintable(parser.helpText()));
         return std::nullopt;

@@ -19,8 +19,7 @@ QStringList without(const QStringList& list, const QStringList& removed) {
 }
 
 QJsonObject timingsJson(const OcrRunTimings& t) {
-    return {{QStringLiteral("gray"), t.gray},
-            {QStringLiteral("shrink"), t.shrink},
+    return {{QStringLiteral("preparation"), t.preparation},
             {QStringLiteral("engineStart"), t.engineStart},
             {QStringLiteral("recognition"), t.recognition},
             {QStringLiteral("extraction"), t.extraction},
@@ -30,7 +29,7 @@ QJsonObject timingsJson(const OcrRunTimings& t) {
 } // namespace
 
 void ScanRecord::describeFromName() {
-    static const QRegularExpression pattern(QStringLiteral("label-(\\d+)px-(clean|degraded)-"));
+    static const QRegularExpression pattern(QStringLiteral("label-(\\d+)px-(clean|photo|hard)-"));
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return;
@@ -68,12 +67,14 @@ QJsonObject ScanRecord::toJson() const {
         json[QStringLiteral("missed")] = array(missed());
         json[QStringLiteral("extra")] = array(extra());
     }
+    if (!text.isEmpty())
+        json[QStringLiteral("text")] = text;
     if (cli) {
         json[QStringLiteral("cli")] =
-            QJsonObject{{QStringLiteral("runMs"), cli->runMilliseconds},
+            QJsonObject{{QStringLiteral("scanMs"), cli->scanMilliseconds},
                         {QStringLiteral("cliMs"), cli->cliMilliseconds},
-                        {QStringLiteral("ratio"), cli->runMilliseconds / cli->cliMilliseconds},
-                        {QStringLiteral("runFound"), array(cli->runFound)},
+                        {QStringLiteral("ratio"), cli->ratio()},
+                        {QStringLiteral("scanFound"), array(cli->scanFound)},
                         {QStringLiteral("cliFound"), array(cli->cliFound)}};
     }
     return json;

@@ -11,12 +11,13 @@
 // What reading one photo gave.
 struct ScanRecord {
     QString name;
-    QString kind = QStringLiteral("photo"); // "clean" or "degraded" for rendered labels
-    int textPixelSize = 0;                  // 0 when unknown
+    QString kind = QStringLiteral("file"); // the level of a rendered label: clean, photo, hard
+    int textPixelSize = 0;                 // 0 when unknown
     QSize size;
     QStringList found;
     QStringList expected; // empty when the photo comes without its printed numbers
     QString error;        // why the photo could not be read at all (the engine did not start)
+    QString text;         // what the engine read, when asked for
     OcrRunTimings timings;
     std::optional<CliComparison> cli;
 

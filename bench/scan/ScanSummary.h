@@ -3,12 +3,18 @@
 #include "scan/ScanRecord.h"
 
 #include <QJsonObject>
+#include <QStringList>
 #include <map>
+#include <vector>
 
-// Recall per kind of photo and text size, mean stage times, and the comparison with the
-// tesseract program, over every photo read.
+// Recall per level and text size, per number form (plain, lettered, Roman) and per level
+// and form, numbers found that the photos do not print, mean stage times, and the whole
+// scan's time against the tesseract program, over every photo read.
 class ScanSummary {
 public:
+    // The catalogue tells the forms of the printed numbers apart.
+    explicit ScanSummary(QStringList catalogue);
+
     void add(const ScanRecord& record);
     QJsonObject toJson() const;
 
@@ -21,13 +27,16 @@ private:
         int readByCli = 0;
         QJsonObject toJson() const;
     };
-    static void count(Tally& tally, const ScanRecord& record);
+    void countPhoto(Tally& tally, const ScanRecord& record) const;
+    void countNumbers(const ScanRecord& record);
+    QJsonObject cliJson() const;
 
-    std::map<QString, Tally> byKind_;
-    std::map<QString, Tally> byKindAndSize_;
+    QStringList catalogue_;
+    std::map<QString, Tally> byLevel_;
+    std::map<QString, Tally> byForm_;
     OcrRunTimings spent_;
     int photos_ = 0;
-    double runMilliseconds_ = 0;
-    double cliMilliseconds_ = 0;
-    int compared_ = 0;
+    std::vector<double> scanMilliseconds_;
+    std::vector<double> cliMilliseconds_;
+    std::vector<double> ratios_;
 };

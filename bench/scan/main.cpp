@@ -5,11 +5,14 @@
 #include "Platform/PhotoFile.h"
 #include "common/BenchEnvironment.h"
 #include "labels/LabelFixtureSet.h"
+#include "scan/RecordingEngine.h"
 #include "scan/ScanOptions.h"
 #include "scan/ScanSummary.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -19,41 +22,76 @@ void print(const QJsonObject& json) {
     std::fflush(stdout);
 }
 
+// The rectangle read: the one named on the command line, else the area the photo comes
+// with, else the whole photo.
+platform::Rect rectangleFor(const platform::Image& photo, const std::optional<QRect>& area,
+                            const ScanOptions& options) {
+    if (options.rect)
+        return *options.rect;
+    if (area && !options.whole)
+        return platform::Rect(area->x(), area->y(), area->width(), area->height());
+    return platform::Rect(platform::Point(), photo.size());
+}
+
 // Reads `delivered` (a photo as the camera delivers it) as the application does: the camera
-// screen first redraws every photo from its stored pixels.
-ScanRecord read(const platform::Image& delivered, const QString& name, const ScanOptions& options) {
+// screen first redraws every photo from its stored pixels. With --cli also times whole scans
+// of its file.
+ScanRecord read(const platform::Image& delivered, const QString& file,
+                const std::optional<QRect>& area, const ScanOptions& options) {
     const platform::Image photo = ImageHelper::rotateImage(delivered, 0);
     ScanRecord record;
-    record.name = name;
+    record.name = QFileInfo(file).completeBaseName();
     record.size = photo.pixels().size();
-    TesseractEngine engine(options.tuning);
+    TesseractEngine tesseract(options.tuning);
+    RecordingEngine engine(tesseract, options.languageData);
     const OcrController controller(&engine, &record.timings);
-    const platform::Rect whole(platform::Point(), photo.size());
-    record.found =
-        controller.convertImageToTextLocal(photo, options.rect.value_or(whole), &record.error);
+    const platform::Rect rect = rectangleFor(photo, area, options);
+    record.found = controller.convertImageToTextLocal(photo, rect, &record.error);
+    if (options.showText)
+        record.text = engine.text();
     if (options.compareWithCli) {
         QString error;
-        record.cli = CliComparison::measure(photo, options.tuning, &error);
+        record.cli = CliComparison::measure(file, rect, options.cliRuns, &error);
         if (!record.cli)
-            std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
     }
     return record;
 }
 
-bool readLabels(const ScanOptions& options, ScanSummary& summary) {
+labels::LabelSetOptions labelSet(const ScanOptions& options) {
     labels::LabelSetOptions set;
     set.labelsPerSize = options.labelsPerSize;
     set.seed = options.seed;
+    if (!options.sizes.isEmpty())
+        set.textPixelSizes = options.sizes;
+    if (!options.levels.isEmpty())
+        set.levels.removeIf(
+            [&](labels::Level level) { return !options.levels.contains(labels::nameOf(level)); });
+    return set;
+}
+
+// The rendered labels, each written as a photo file first (the file is what the tesseract
+// program and a whole scan read), then read as the camera would deliver it.
+bool readLabels(const ScanOptions& options, ScanSummary& summary) {
     QString error;
-    bool allRead = true;
-    const auto fixtures =
-        labels::LabelFixtureSet::makeAll(BenchEnvironment::catalogueNumbers(), set, &error);
+    const auto fixtures = labels::LabelFixtureSet::makeAll(BenchEnvironment::catalogueNumbers(),
+                                                           labelSet(options), &error);
     if (fixtures.empty()) {
         std::fprintf(stderr, "The labels could not be rendered: %s\n", qPrintable(error));
         return false;
     }
+    bool allRead = true;
+    const QTemporaryDir folder;
     for (const labels::LabelFixture& fixture : fixtures) {
-        ScanRecord record = read(platform::Image(fixture.picture), fixture.name, options);
+        if (!labels::LabelFixtureSet::write(fixture, folder.path(), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return false;
+        }
+        const QString file =
+            QDir(folder.path())
+                .filePath(fixture.name + (fixture.encoded.isEmpty() ? QStringLiteral(".png")
+                                                                    : QStringLiteral(".jpg")));
+        ScanRecord record = read(platform::Image(fixture.picture), file, fixture.area, options);
         record.expected = fixture.printedNumbers;
         record.describeFromName();
         print(record.toJson());
@@ -73,7 +111,7 @@ bool readFiles(const ScanOptions& options, ScanSummary& summary) {
             allRead = false;
             continue;
         }
-        ScanRecord record = read(photo, QFileInfo(path).fileName(), options);
+        ScanRecord record = read(photo, path, labels::LabelFixtureSet::areaFor(path), options);
         record.expected = labels::LabelFixtureSet::expectedNumbersFor(path);
         record.describeFromName();
         print(record.toJson());
@@ -98,7 +136,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(environment.error()));
         return 1;
     }
-    ScanSummary summary;
+    ScanSummary summary(BenchEnvironment::catalogueNumbers());
     bool ok = true;
     if (options->labels)
         ok = readLabels(*options, summary);

@@ -113,7 +113,8 @@ QStringList printedAdditives(const labels::LabelFixture& label) {
 labels::LabelFixture smallLabel() {
     labels::LabelSetOptions options;
     options.canvas = QSize(1296, 968);
-    return labels::LabelFixtureSet::make(catalogueNumbers(), options, 40, 0, false);
+    options.wholePack = false;
+    return labels::LabelFixtureSet::make(catalogueNumbers(), options, 40, 0, labels::Level::Clean);
 }
 
 QImage numberedPhoto(QSize size) {

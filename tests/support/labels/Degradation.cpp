@@ -1,5 +1,7 @@
 #include "labels/Degradation.h"
 
+#include "labels/Random.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
@@ -7,23 +9,14 @@
 
 namespace labels {
 
-namespace {
-
-double between(std::mt19937& random, double low, double high) {
-    return low + (high - low) * (static_cast<double>(random()) / std::mt19937::max());
-}
-
-} // namespace
-
-Degradation Degradation::typical(std::mt19937& random) {
+Degradation Degradation::forLevel(Level level, double scale, std::mt19937& random) {
     Degradation d;
-    d.rotationDegrees = between(random, 1.0, 3.0) * (random() % 2 ? 1 : -1);
-    d.paperGray = static_cast<int>(between(random, 185, 215));
-    d.inkGray = static_cast<int>(between(random, 70, 100));
-    d.lightFalloff = between(random, 0.10, 0.25);
-    d.blurPixels = between(random, 2.0, 3.0);
-    d.noiseSigma = static_cast<int>(between(random, 6, 12));
-    d.jpegQuality = static_cast<int>(between(random, 45, 65));
+    if (level == Level::Clean)
+        return d;
+    const bool hard = level == Level::Hard;
+    d.blurPixels = scale * (hard ? between(random, 2.5, 4) : between(random, 1.2, 2.8));
+    d.noiseSigma = static_cast<int>(hard ? between(random, 10, 18) : between(random, 3, 10));
+    d.jpegQuality = static_cast<int>(hard ? between(random, 35, 60) : between(random, 50, 85));
     return d;
 }
 
@@ -38,17 +31,20 @@ QImage Degradation::blurred(const QImage& picture) const {
         .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The same noise on the three channels, as a sensor's brightness noise.
 QImage Degradation::withNoise(const QImage& picture, std::mt19937& random) const {
     if (noiseSigma <= 0)
         return picture;
     QImage noisy = picture.convertToFormat(QImage::Format_RGB32);
-    std::normal_distribution<float> noise(0.0f, static_cast<float>(noiseSigma));
+    std::normal_distribution<float> brightness(0.0f, static_cast<float>(noiseSigma));
+    std::normal_distribution<float> colour(0.0f, static_cast<float>(noiseSigma) / 2);
     for (int row = 0; row < noisy.height(); ++row) {
         auto* pixel = reinterpret_cast<QRgb*>(noisy.scanLine(row));
         for (int column = 0; column < noisy.width(); ++column) {
-            const int delta = static_cast<int>(std::lround(noise(random)));
-            const auto shift = [delta](int v) { return std::clamp(v + delta, 0, 255); };
+            const float shared = brightness(random);
+            const auto shift = [&](int v) {
+                return std::clamp(static_cast<int>(std::lround(v + shared + colour(random))), 0,
+                                  255);
+            };
             const QRgb p = pixel[column];
             pixel[column] = qRgb(shift(qRed(p)), shift(qGreen(p)), shift(qBlue(p)));
         }

@@ -6,14 +6,22 @@
 
 namespace labels {
 
-// The words of an ingredients list: everyday ingredients mixed with additives whose
-// catalogue numbers are printed as "E330", "E 330" or "330", the way packaging varies.
+// The words of an ingredients list: everyday ingredients, some with a share in per cent,
+// allergens in bold, and additives after their class names, their numbers printed the many
+// ways packs print them ("E471", "E 471", "E-471", "INS 471", "(471)", "emulsifiers:
+// E471, E322i"). Every list holds lettered and Roman-numeral numbers when the catalogue has
+// them, as they are the hardest to read.
 struct LabelText {
     QString heading;
-    QString body;
-    QStringList printedNumbers;
+    QString body;               // the list as plain text
+    QString bodyHtml;           // the same with the allergens in bold
+    QStringList printedNumbers; // catalogue numbers as stored, in print order
+    QStringList printedAs;      // each number as it stands in the text: "E-472e", "INS 322i"
 
-    // Picks `numberCount` different numbers from `catalogueNumbers`.
+    QString plainText() const { return heading + QLatin1Char(' ') + body; }
+
+    // Picks `numberCount` different numbers from `catalogueNumbers`, a quarter of them (at
+    // least one each from four numbers up) lettered and a quarter Roman.
     static LabelText compose(const QStringList& catalogueNumbers, int numberCount,
                              std::mt19937& random);
 };

@@ -1,0 +1,74 @@
+#include "labels/PackStyle.h"
+
+#include "labels/Random.h"
+
+#include <algorithm>
+#include <array>
+
+namespace labels {
+
+namespace {
+
+// Fonts of the set-up's font packages, so every machine draws the same labels.
+constexpr std::array kFamilies = {"DejaVu Sans", "DejaVu Serif", "Liberation Sans",
+                                  "Liberation Serif", "Liberation Sans Narrow"};
+
+// Inks and papers as colours: the gray copy takes the green channel alone, so a navy or
+// maroon ink is as dark as black, and a pink paper a little darker than white.
+constexpr std::array<QRgb, 6> kInks = {0x141414, 0x303030, 0x141e5a, 0x46281a, 0x143c1e, 0x640a1e};
+constexpr std::array<QRgb, 7> kPapers = {0xfafaf8, 0xfaf3dc, 0xfcf6be, 0xe1eefa,
+                                         0xe4f5e4, 0xebebeb, 0xfae6eb};
+constexpr std::array<QRgb, 8> kPackColours = {0xc81e1e, 0x1e50b4, 0xf0c828, 0x289646,
+                                              0xf08c1e, 0x643c96, 0x6e4628, 0x1e1e1e};
+
+template <typename Array> auto any(const Array& values, std::mt19937& random) {
+    return values[random() % values.size()];
+}
+
+// The colour `colour` brought to the brightness `level` of its green channel, keeping its
+// tint.
+QColor atLevel(QRgb colour, int level) {
+    const double scale = level / std::max(1.0, static_cast<double>(qGreen(colour)));
+    const auto channel = [scale](int value) {
+        return std::clamp(static_cast<int>(value * scale), 0, 255);
+    };
+    return QColor(channel(qRed(colour)), level, channel(qBlue(colour)));
+}
+
+// Ink thinned towards the paper until their green channels lie `contrast` levels apart, as
+// faded print looks.
+QColor faded(QColor ink, QColor paper, int contrast) {
+    const double share = contrast / std::max(1.0, static_cast<double>(paper.green() - ink.green()));
+    const auto mix = [share](int from, int to) {
+        return std::clamp(static_cast<int>(to + (from - to) * share), 0, 255);
+    };
+    return QColor(mix(ink.red(), paper.red()), mix(ink.green(), paper.green()),
+                  mix(ink.blue(), paper.blue()));
+}
+
+} // namespace
+
+PackStyle PackStyle::random(Level level, std::mt19937& random) {
+    PackStyle style;
+    style.fontFamily = QString::fromLatin1(any(kFamilies, random));
+    style.bold = random() % 4 == 0;
+    style.justified = random() % 3 == 0;
+    style.background = static_cast<Background>(random() % 4);
+    style.backgroundColour = QColor(any(kPackColours, random));
+    style.backgroundAccent = QColor(any(kPackColours, random));
+    style.nutritionSide = static_cast<Side>(random() % 4);
+    style.blockWidthShare = between(random, 0.45, 0.7);
+    style.nutritionSizeShare = between(random, 0.65, 0.9);
+    const QRgb ink = any(kInks, random);
+    const QRgb paper = any(kPapers, random);
+    style.ink = QColor(ink);
+    style.paper = QColor(paper);
+    if (level == Level::Hard) {
+        // Faded print on dull card: 55 to 95 gray levels between ink and paper.
+        style.paper = atLevel(paper, static_cast<int>(between(random, 160, 200)));
+        style.ink = faded(style.ink, style.paper, static_cast<int>(between(random, 55, 95)));
+    }
+    return style;
+}
+
+} // namespace labels
