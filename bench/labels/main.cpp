@@ -18,6 +18,11 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("n")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the label set (default 1)."),
                       QStringLiteral("n")});
+    parser.addOption({QStringLiteral("canvas"),
+                      QStringLiteral("Photo size, landscape (default 2592x1936)."),
+                      QStringLiteral("WxH")});
+    parser.addOption({QStringLiteral("list-alone"),
+                      QStringLiteral("The ingredients list alone fills the photo, no pack.")});
     parser.process(QCoreApplication::arguments());
     if (parser.positionalArguments().size() != 1 || !environment.error().isEmpty()) {
         std::fprintf(stderr, "%s%s\n", qPrintable(environment.error()),
@@ -29,6 +34,15 @@ int main(int argc, char* argv[]) {
         options.labelsPerSize = parser.value(QStringLiteral("labels-per-size")).toInt();
     if (parser.isSet(QStringLiteral("seed")))
         options.seed = parser.value(QStringLiteral("seed")).toUInt();
+    if (parser.isSet(QStringLiteral("canvas"))) {
+        const QStringList sides = parser.value(QStringLiteral("canvas")).split(QLatin1Char('x'));
+        options.canvas = QSize(sides.value(0).toInt(), sides.value(1).toInt());
+        if (options.canvas.isEmpty()) {
+            std::fprintf(stderr, "--canvas wants WxH\n");
+            return 2;
+        }
+    }
+    options.wholePack = !parser.isSet(QStringLiteral("list-alone"));
 
     QString error;
     const auto fixtures =

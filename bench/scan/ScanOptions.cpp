@@ -101,9 +101,6 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
          QStringLiteral("Let the engine spread its recognition over OpenMP threads.")},
         {QStringLiteral("even-light"), QStringLiteral("Background evening window (pixels)."),
          QStringLiteral("n")},
-        {QStringLiteral("min-confidence"), QStringLiteral("Drop words read with less."),
-         QStringLiteral("c")},
-        {QStringLiteral("sharpen"), QStringLiteral("Unsharp masking share."), QStringLiteral("f")},
         {QStringLiteral("engine-var"),
          QStringLiteral("An engine variable set as the engine starts, replacing the tuning's "
                         "value of the same name (repeat for more)."),

@@ -125,8 +125,8 @@ QString ingredient(std::mt19937& random) {
     return item;
 }
 
-// One or more additives of one class: "emulsifiers (E471, E322i)", "colour: E160c",
-// "acid E330", "stabiliser (415)".
+// One or more additives of one class: "emulsifiers (E471, E322i)", "acid E330",
+// "stabiliser (415)".
 QString additives(const QString& role, const QStringList& numbers, bool bare) {
     const QString list = numbers.join(QStringLiteral(", "));
     if (bare || numbers.size() > 1)
@@ -180,8 +180,9 @@ LabelText LabelText::compose(const QStringList& catalogueNumbers, int numberCoun
         }
         label.printedAs += numbers;
         const QString role = caps(QString::fromLatin1(kRoles[pick(random, kRoles.size())]));
-        items << (!anyBare && chance(random, 40) ? withColon(role, numbers)
-                                                 : additives(role, numbers, anyBare));
+        // "acidity regulator: 330" as well as "emulsifier: E471".
+        items << (chance(random, 40) ? withColon(role, numbers)
+                                     : additives(role, numbers, anyBare));
     }
     for (std::size_t count = pick(random, 3); count > 0; --count)
         items << caps(ingredient(random));
