@@ -1,8 +1,9 @@
-// One whole scan as a process of its own: reads a photo file, takes it as the camera screen
-// does (its EXIF orientation applied, a large photo read scaled, redrawn with the flag 0), runs the recognition run on a rectangle (or the
-// whole photo) and prints the numbers found, comma-separated, on one line. The scan
-// benchmark times it against the tesseract program; --times prints where its time went. It uses the documents folder that its
-// environment names (XDG_DATA_HOME), where the catalogue and the language data must be.
+// One whole scan as a process of its own: reads a photo file, takes it as the camera
+// screen does (its EXIF orientation applied, a large photo read scaled, redrawn with the
+// flag 0), runs the recognition run on a rectangle (or the whole photo) and prints the
+// numbers found, comma-separated, on one line. The scan benchmark times it against the
+// tesseract program; --times prints where its time went. It uses the documents folder that
+// its environment names (XDG_DATA_HOME), where the catalogue and the language data must be.
 #include "ImageHelper.h"
 #include "OcrController.h"
 #include "Platform/PhotoFile.h"
@@ -55,8 +56,10 @@ int main(int argc, char* argv[]) {
     const double redrawn = lap(clock);
     QString failure;
     OcrRunTimings timings;
-    const QStringList found = OcrController(nullptr, &timings).convertImageToTextLocal(
-        photo, rect.value_or(platform::Rect(platform::Point(), photo.size())), &failure);
+    const QStringList found =
+        OcrController(nullptr, &timings)
+            .convertImageToTextLocal(
+                photo, rect.value_or(platform::Rect(platform::Point(), photo.size())), &failure);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));
         return 1;
@@ -67,6 +70,7 @@ int main(int argc, char* argv[]) {
                      "ms: process start %.0f, file read %.0f, redraw %.0f, preparation %.0f, "
                      "engine start %.0f, recognition %.0f, extraction %.0f, run %.0f, rest %.0f\n",
                      started, decoded, redrawn, timings.preparation, timings.engineStart,
-                     timings.recognition, timings.extraction, timings.total, lap(clock) - timings.total);
+                     timings.recognition, timings.extraction, timings.total,
+                     lap(clock) - timings.total);
     return 0;
 }

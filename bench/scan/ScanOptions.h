@@ -21,7 +21,7 @@ struct ScanOptions {
     QList<int> sizes;   // of the rendered labels, in pixels; the set's own when empty
     bool compareWithCli = false;
     QString documents; // the documents folder to work in; a fresh temporary one when empty
-    int cliRuns = 3; // timed pairs per photo
+    int cliRuns = 3;   // timed pairs per photo
     TesseractEngine::Tuning tuning;
 
     // Nullopt after printing the reason (or the help) when the arguments do not make a run.
