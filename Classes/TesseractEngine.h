@@ -41,8 +41,11 @@ public:
         // Engine variables, handed over as it starts: some (which word lists it loads, for
         // one) it takes at no other time. Without the word lists, "E472e" and "514ii" are
         // not pulled towards words, and the start loads less.
+        // Nor does it read a line a second time upside down in negative when it is unsure of
+        // it (print on these labels is dark on light): a tenth less recognition, the same
+        // numbers read.
         std::vector<std::pair<std::string, std::string>> startVariables = {
-            {"lstm_use_matrix", "0"}};
+            {"lstm_use_matrix", "0"}, {"tessedit_do_invert", "0"}};
     };
 
     TesseractEngine();
