@@ -1,6 +1,7 @@
-// Writes the rendered label set as photo files, each with the numbers it prints beside it
-// ("<name>.expected"), for the scan benchmark and for the application's camera stand-in
-// (quorlin --camera FOLDER). See bench/README.md.
+// Writes the rendered label set as photo files, each with the numbers it prints
+// ("<name>.expected") and the area of its ingredients list ("<name>.area") beside it, for the
+// scan benchmark and for the application's camera stand-in (quorlin --camera FOLDER). See
+// bench/README.md.
 #include "common/BenchEnvironment.h"
 #include "labels/LabelFixtureSet.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("Where to write."));
     parser.addOption({QStringLiteral("labels-per-size"),
-                      QStringLiteral("Labels per text size and kind (default 4)."),
+                      QStringLiteral("Labels per text size and level (default 4)."),
                       QStringLiteral("n")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the label set (default 1)."),
                       QStringLiteral("n")});
