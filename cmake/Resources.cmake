@@ -27,8 +27,8 @@ find_file(QUORLIN_TESSERACT_ENG eng.traineddata
 set(QUORLIN_TESSDATA_ENG ${QUORLIN_RESOURCE_DIR}/tessdata/eng.traineddata)
 # The engine is started without its word lists (components 18 to 20: punctuation, words and
 # numbers of the LSTM engine), yet it reads the whole file as it starts; the word list is
-# nine tenths of the file, and reading it cost a tenth of every scan. The copy leaves them
-# out and keeps every other component byte for byte.
+# nine tenths of the file. The copy leaves them out and keeps every other component byte
+# for byte.
 add_executable(tessdata_without cmake/tools/TessdataWithout.cpp)
 add_custom_command(
   OUTPUT ${QUORLIN_TESSDATA_ENG}
