@@ -14,5 +14,5 @@ std::vector<Category> CategoryDataController::loadAllCategories() {
     return CatalogueQuery::load(
         QStringLiteral("SELECT IngredientCategoryId, Name, RangeStart, RangeEnd, HasSubCategories "
                        "FROM IngredientCategory ORDER BY DisplayOrder"),
-        {}, CATALOGUE_CALLER, &makeCategory);
+        {}, CATALOGUE_CALLER, &makeCategory, &loadFailed_);
 }

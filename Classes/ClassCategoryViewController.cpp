@@ -1,5 +1,6 @@
 #include "ClassCategoryViewController.h"
 
+#include "CatalogueFailureAlert.h"
 #include "CategoryDataController.h"
 #include "ClassIngredientsViewController.h"
 #include "ClassSubCategoryViewController.h"
@@ -41,6 +42,7 @@ void ClassCategoryViewController::reload() {
     CategoryDataController dataController;
     setTableData(dataController.loadAllCategories());
     tableView()->reloadData();
+    CatalogueFailureAlert::showIf(dataController.loadFailed());
 }
 
 QString ClassCategoryViewController::headerTitle() const {

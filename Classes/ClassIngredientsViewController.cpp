@@ -1,5 +1,6 @@
 #include "ClassIngredientsViewController.h"
 
+#include "CatalogueFailureAlert.h"
 #include "IngredientDataController.h"
 #include "IngredientViewController.h"
 #include "Platform/TableView.h"
@@ -26,6 +27,7 @@ void ClassIngredientsViewController::reload() {
     }
     setTitle(title);
     tableView()->reloadData();
+    CatalogueFailureAlert::showIf(dataController.loadFailed());
 }
 
 QString ClassIngredientsViewController::headerTitle() const {

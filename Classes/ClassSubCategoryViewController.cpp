@@ -1,5 +1,6 @@
 #include "ClassSubCategoryViewController.h"
 
+#include "CatalogueFailureAlert.h"
 #include "ClassIngredientsViewController.h"
 #include "Platform/TableView.h"
 #include "SubCategoryDataController.h"
@@ -18,6 +19,7 @@ void ClassSubCategoryViewController::reload() {
     setTitle(categoryName_);
     setTableData(dataController.loadSubCategoriesByCategory(categoryId_));
     tableView()->reloadData();
+    CatalogueFailureAlert::showIf(dataController.loadFailed());
 }
 
 QString ClassSubCategoryViewController::headerTitle() const {

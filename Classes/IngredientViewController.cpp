@@ -1,5 +1,6 @@
 #include "IngredientViewController.h"
 
+#include "CatalogueFailureAlert.h"
 #include "IngredientDataController.h"
 #include "IngredientHelper.h"
 #include "Platform/ImageView.h"
@@ -32,6 +33,7 @@ void IngredientViewController::reload() {
         const std::vector<Ingredient> found = dataController.loadIngredientById(ingredientId_);
         if (!found.empty())
             ingredient_ = found.front();
+        CatalogueFailureAlert::showIf(dataController.loadFailed());
     }
     reloadForm();
 }

@@ -1,5 +1,6 @@
 #include "SearchViewController.h"
 
+#include "CatalogueFailureAlert.h"
 #include "CellLoader.h"
 #include "IngredientDataController.h"
 #include "IngredientViewController.h"
@@ -70,6 +71,7 @@ void SearchViewController::search(const QString& text) {
     searchData_.clear();
     IngredientDataController dataController;
     searchData_ = dataController.loadIngredientsByNumber(text.toUpper());
+    CatalogueFailureAlert::showIf(dataController.loadFailed());
 }
 
 void SearchViewController::toggleMessageView() {

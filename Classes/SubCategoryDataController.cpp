@@ -16,5 +16,6 @@ SubCategoryDataController::loadSubCategoriesByCategory(std::optional<int> catego
         QStringLiteral("SELECT IngredientSubCategoryId, Name, RangeStart, RangeEnd, "
                        "IngredientCategoryId FROM IngredientSubCategory "
                        "WHERE IngredientCategoryId = ? ORDER BY DisplayOrder"),
-        {categoryId ? QVariant(*categoryId) : QVariant()}, CATALOGUE_CALLER, &makeSubCategory);
+        {categoryId ? QVariant(*categoryId) : QVariant()}, CATALOGUE_CALLER, &makeSubCategory,
+        &loadFailed_);
 }
