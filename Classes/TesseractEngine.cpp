@@ -1,6 +1,7 @@
 #include "TesseractEngine.h"
 
 #include "GrayRectangle.h"
+#include "NumberWordReading.h"
 #include "StandardErrorCapture.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <leptonica/allheaders.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
 
 namespace {
 
@@ -44,6 +46,49 @@ PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
     if (gray && factor > 1)
         gray.reset(pixScaleGrayLI(gray.get(), factor, factor));
     return gray;
+}
+
+// The text with each word that holds a digit read as an additive number where the engine's
+// own readings of its characters allow (see NumberWordReading). Words come in the text's
+// order, so each is looked for after the one before and only that occurrence replaced.
+std::string withNumbersRead(tesseract::TessBaseAPI& api, std::string text) {
+    const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
+    if (!words)
+        return text;
+    std::size_t from = 0;
+    int openBrackets = 0;
+    do {
+        const std::unique_ptr<char[]> word(words->GetUTF8Text(tesseract::RIL_WORD));
+        if (!word)
+            continue;
+        std::vector<NumberWordReading::Choices> characters;
+        do {
+            // The character as read first, then every reading the engine weighed for it.
+            NumberWordReading::Choices choices;
+            const std::unique_ptr<char[]> character(words->GetUTF8Text(tesseract::RIL_SYMBOL));
+            choices.emplace_back(character ? character.get() : "");
+            tesseract::ChoiceIterator choice(*words);
+            do {
+                if (const char* reading = choice.GetUTF8Text())
+                    choices.emplace_back(reading);
+            } while (choice.Next());
+            characters.push_back(std::move(choices));
+        } while (!words->IsAtFinalElement(tesseract::RIL_WORD, tesseract::RIL_SYMBOL) &&
+                 words->Next(tesseract::RIL_SYMBOL));
+        const std::string asRead = word.get();
+        const std::size_t found = text.find(asRead, from);
+        if (found == std::string::npos)
+            continue;
+        const std::string chosen = NumberWordReading::read(characters, openBrackets);
+        openBrackets = NumberWordReading::openBracketsAfter(chosen, openBrackets);
+        if (chosen == asRead) {
+            from = found + asRead.size();
+            continue;
+        }
+        text.replace(found, asRead.size(), chosen);
+        from = found + chosen.size();
+    } while (words->Next(tesseract::RIL_SYMBOL));
+    return text;
 }
 
 // The engine's lines as one log message.
@@ -98,6 +143,8 @@ void TesseractEngine::applyTuning() {
     api_->SetVariable("thresholding_method",
                       QByteArray::number(tuning_.thresholdingMethod).constData());
     api_->SetVariable("thresholding_kfactor", QByteArray::number(tuning_.sauvolaK).constData());
+    // The engine keeps its other readings of each character only when asked to.
+    api_->SetVariable("lstm_choice_mode", tuning_.numberReading ? "1" : "0");
 }
 
 std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, int bytesPerPixel,
@@ -115,10 +162,14 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
     api_->SetSourceResolution(
         static_cast<int>(static_cast<float>(tuning_.resolution) * tuning_.enlargement));
     std::unique_ptr<char[]> text(api_->GetUTF8Text());
-    api_->Clear();
-    if (!text)
+    if (!text) {
+        api_->Clear();
         return std::nullopt;
-    return QString::fromUtf8(text.get());
+    }
+    const std::string read =
+        tuning_.numberReading ? withNumbersRead(*api_, text.get()) : std::string(text.get());
+    api_->Clear();
+    return QString::fromStdString(read);
 }
 
 void TesseractEngine::end() {

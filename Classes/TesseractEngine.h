@@ -38,6 +38,9 @@ public:
         // (7.3 s against 1.2 s measured), so by default the engine reads on the calling
         // thread alone.
         bool threads = false;
+        // Words holding digits are read as additive numbers where the engine's own readings
+        // of their characters allow it (NumberWordReading).
+        bool numberReading = true;
         // Engine variables, handed over as it starts: some (which word lists it loads, for
         // one) it takes at no other time. Without the word lists, "E472e" and "514ii" are
         // not pulled towards words, and the start loads less.

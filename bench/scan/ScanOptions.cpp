@@ -99,6 +99,9 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
          QStringLiteral("folder")},
         {QStringLiteral("threads"),
          QStringLiteral("Let the engine spread its recognition over OpenMP threads.")},
+        {QStringLiteral("as-read"),
+         QStringLiteral("Take the engine's best reading of every character, without reading "
+                        "words with digits as additive numbers.")},
         {QStringLiteral("even-light"), QStringLiteral("Background evening window (pixels)."),
          QStringLiteral("n")},
         {QStringLiteral("engine-var"),
@@ -117,6 +120,7 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
     options.whole = parser.isSet(QStringLiteral("whole"));
     options.showText = parser.isSet(QStringLiteral("text"));
     options.tuning.threads = parser.isSet(QStringLiteral("threads"));
+    options.tuning.numberReading = !parser.isSet(QStringLiteral("as-read"));
     if (parser.isSet(QStringLiteral("language-data")))
         options.languageData = parser.value(QStringLiteral("language-data"));
     options.compareWithCli = parser.isSet(QStringLiteral("cli"));

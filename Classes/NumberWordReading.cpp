@@ -1,0 +1,135 @@
+#include "NumberWordReading.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isIn(const std::string& text, const std::vector<std::string>& set) {
+    return std::find(set.begin(), set.end(), text) != set.end();
+}
+
+bool isDigit(const std::string& text) {
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+}
+
+bool isLetterOrDigit(const std::string& text) {
+    return text.size() == 1 && (isDigit(text) || (text[0] >= 'a' && text[0] <= 'z') ||
+                                (text[0] >= 'A' && text[0] <= 'Z'));
+}
+
+// The letters that follow the digits of a lettered additive number (E160a … E161j).
+bool isNumberLetter(const std::string& text) {
+    return text.size() == 1 && text[0] >= 'a' && text[0] <= 'j';
+}
+
+// What stands before an additive number's digits in a word: its letter E (or the currency
+// signs the engine takes it for), a hyphen or an opening bracket.
+bool isNumberPrefix(const std::string& text) {
+    return isIn(text, {"E", "£", "€", "-", "(", "["});
+}
+
+// The characters taken for a one. Only the ones: measured on the label photos, an S taken
+// for a five was as often a nine or a speck as a five, and choosing the five put numbers in
+// the text that the label does not print.
+bool looksLikeOne(const std::string& text) {
+    return isIn(text, {"l", "I", "|", "!", "t"});
+}
+
+// The characters taken for the small i of a Roman numeral after a number's digits.
+bool looksLikeSmallI(const std::string& text) {
+    return isIn(text, {"i", "j", "l", "|", "!"});
+}
+
+bool isClosingBracket(const std::string& text) {
+    return isIn(text, {")", "]", "}"});
+}
+
+std::string joined(const std::vector<std::string>& characters) {
+    std::string whole;
+    for (const std::string& character : characters)
+        whole += character;
+    return whole;
+}
+
+} // namespace
+
+int NumberWordReading::openBracketsAfter(const std::string& text, int openBrackets) {
+    for (char c : text) {
+        if (c == '(' || c == '[' || c == '{')
+            ++openBrackets;
+        else if ((c == ')' || c == ']' || c == '}') && openBrackets > 0)
+            --openBrackets;
+    }
+    return openBrackets;
+}
+
+std::string NumberWordReading::read(const std::vector<Choices>& characters, int openBrackets) {
+    std::vector<std::string> word;
+    for (const Choices& choices : characters)
+        word.push_back(choices.empty() ? std::string() : choices.front());
+    if (std::none_of(word.begin(), word.end(), isDigit))
+        return joined(word);
+
+    const int count = static_cast<int>(word.size());
+    auto at = [&](int index) { return index >= 0 && index < count ? word[index] : std::string(); };
+    // Each run of characters taken for ones, every one of them offered as a one, is chosen as
+    // a whole ("Ell0" for E110) when it stands where only digits fit.
+    for (int start = 0; start < count;) {
+        int end = start;
+        while (end < count && looksLikeOne(word[end]) && isIn("1", characters[end]))
+            ++end;
+        if (end == start) {
+            ++start;
+            continue;
+        }
+        const std::string before = at(start - 1);
+        const std::string after = at(end);
+        const bool amongDigits = isDigit(before) && isDigit(after);
+        const bool opening = isDigit(after) && (start == 0 || isNumberPrefix(before));
+        // "10ta" for 101a; ones at the very end stay as read, for "451l" may as well be
+        // 451i as 4511.
+        const bool beforeLetter =
+            isDigit(before) && isNumberLetter(after) && !isLetterOrDigit(at(end + 1));
+        if (amongDigits || opening || beforeLetter)
+            for (int index = start; index < end; ++index)
+                word[index].assign(1, '1');
+        start = end;
+    }
+    // A closing bracket right after the digits that closes nothing is the number's small i
+    // (or E161j's j), whose dot the blur took: "E350)" for E350i, and in "(420))" one of the
+    // two. Print closes only what it opened.
+    for (int index = 1; index < count; ++index) {
+        if (!isDigit(word[index - 1]) || !isClosingBracket(word[index]))
+            continue;
+        int closing = index;
+        while (closing < count && isClosingBracket(word[closing]))
+            ++closing;
+        std::vector<std::string> ahead(word.begin(), word.begin() + index);
+        if (closing - index > openBracketsAfter(joined(ahead), openBrackets)) {
+            if (isIn("i", characters[index]))
+                word[index].assign(1, 'i');
+            else if (isIn("j", characters[index]))
+                word[index].assign(1, 'j');
+        }
+        break;
+    }
+    // A Roman numeral after the digits ("514ij" for 514ii): two characters taken for small
+    // i's, ending the word's letters. Only E161j ends in a j, a single one. Three are left as
+    // read: measured on the label photos, "iji" was as often a stray stroke beside "ii" as
+    // an "iii", and reading it as iii names a number the label does not print.
+    for (int start = 1; start < count;) {
+        if (!isDigit(word[start - 1]) || !looksLikeSmallI(word[start])) {
+            ++start;
+            continue;
+        }
+        int end = start;
+        while (end < count && looksLikeSmallI(word[end]))
+            ++end;
+        if (end - start == 2 && !isLetterOrDigit(at(end)))
+            for (int index = start; index < end; ++index)
+                if (isIn("i", characters[index]))
+                    word[index].assign(1, 'i');
+        start = end;
+    }
+    return joined(word);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Chooses, among the engine's own readings of each character of a word, the ones that fit an
+// additive number when the word holds one. Blurred small print leaves a one and an l, an i and
+// a j or a closing bracket nearly alike, and the engine often puts the wrong one first:
+// "E161e" comes out as "El6le", "514ii" as "514ij", "E350i" as "E350)". Where only a digit
+// or a number's letter can stand (between digits, between the E and the digits, a Roman
+// numeral's i's, a bracket right after the digits that closes nothing) and the engine offered
+// it, that is the reading. Nothing is chosen that the engine did not offer, and words without
+// a digit are left as read.
+class NumberWordReading {
+public:
+    NumberWordReading() = delete;
+
+    // One character of a word: the engine's readings of it, the one it chose first (UTF-8).
+    using Choices = std::vector<std::string>;
+
+    // The word with its characters chosen, in UTF-8.
+    // `openBrackets`: brackets opened before the word and not yet closed.
+    static std::string read(const std::vector<Choices>& characters, int openBrackets = 0);
+
+    // Brackets left open after `text`, given those open before it.
+    static int openBracketsAfter(const std::string& text, int openBrackets);
+};

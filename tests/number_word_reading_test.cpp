@@ -1,0 +1,86 @@
+#include "NumberWordReading.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A word as the engine reads it: each character's readings, separated by blanks, the first
+// the one it chose; characters separated by "/". "l 1/6" is an l, maybe a one, then a 6.
+std::vector<NumberWordReading::Choices> word(const std::string& spelled) {
+    std::vector<NumberWordReading::Choices> characters(1);
+    std::string reading;
+    auto endReading = [&] {
+        if (!reading.empty())
+            characters.back().push_back(reading);
+        reading.clear();
+    };
+    for (char c : spelled) {
+        if (c == '/') {
+            endReading();
+            characters.emplace_back();
+        } else if (c == ' ') {
+            endReading();
+        } else {
+            reading += c;
+        }
+    }
+    endReading();
+    return characters;
+}
+
+} // namespace
+
+TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"E/l 1/6/l 1/e", "E161e"},      // between the E and a digit, and before the letter
+        {"E/l 1 i/0/l 1/a/,", "E101a,"}, // the comma after the letter ends the number
+        {"1/0/t 1 l/a/,", "101a,"},      // a t is no letter of a number either
+        {"(/I 1/2/3/)", "(123)"},        // opening the digits after a bracket
+        {"E/l 1/l 1/0", "E110"},         // the second one is chosen once the first is
+        {"4/| 1/1", "411"},              // between two digits
+        {"5/1/4/i/j i/,", "514ii,"},     // a Roman numeral's i's
+        {"3/0/4/j i/j i/.", "304ii."},
+    };
+    for (const auto& [spelled, read] : cases)
+        EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
+}
+
+TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"E/l i/6/l/e", "El6le"},       // no one offered
+        {"l 1/a/c/t/o/s/e", "lactose"}, // no digit in the word
+        {"5/1/4/i 1/i 1", "514ii"},     // Roman numerals are letters of numbers
+        {"1/6/1/j i/)", "161j)"},       // one j alone is E161j's
+        {"5/1/4/i/j i/a", "514ija"},    // not a number's letters
+        {"5/1/4/i/j", "514ij"},         // no i offered
+        {"3/4/0/i/j i/i/.", "340iji."}, // ii with a stray stroke, or iii
+        {"4/5/1/l 1", "451l"},          // 451i or 4511: either may be printed
+        {"1/0/t 1/a/s", "10tas"},       // the letter after it is not the number's last
+        {"M/A/S 5/5", "MAS5"},          // only ones are chosen
+        {"I 1/N/S", "INS"},             // no digit in the word
+        {"", ""},
+    };
+    for (const auto& [spelled, read] : cases)
+        EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
+}
+
+TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbersLetter) {
+    struct Case {
+        std::string spelled;
+        int openBefore;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"E/3/5/0/) i", 0, "E350i"},       // nothing open
+        {"(/4/2/0/) i/)/,", 0, "(420i),"}, // two closing, one open
+        {"(/1/6/1/) j/)/,", 0, "(161j),"}, // the j of E161j
+        {"E/5/0/3/} i/,", 0, "E503i,"},
+        {"E/3/5/0/) i", 1, "E350)"},    // it closes the bracket opened before
+        {"(/3/3/0/) i/,", 0, "(330),"}, // it closes the bracket in the word
+        {"E/3/5/0/)", 0, "E350)"},      // no letter offered
+    };
+    for (const auto& [spelled, openBefore, read] : cases)
+        EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;
+    EXPECT_EQ(NumberWordReading::openBracketsAfter("(a [b) c", 1), 2);
+    EXPECT_EQ(NumberWordReading::openBracketsAfter("a)) b", 1), 0);
+}
