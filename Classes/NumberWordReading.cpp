@@ -113,6 +113,19 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         break;
     }
+    // A sign that is no letter right after the digits ("161¢" for 161c): the first of the
+    // number's letters that the engine offered for it.
+    for (int index = 1; index < count; ++index) {
+        if (!isDigit(word[index - 1]) || isDigit(word[index]))
+            continue;
+        if (word[index].size() > 1 && !isLetterOrDigit(at(index + 1)))
+            for (const std::string& reading : characters[index])
+                if (isNumberLetter(reading)) {
+                    word[index] = reading;
+                    break;
+                }
+        break;
+    }
     // A Roman numeral after the digits ("514ij" for 514ii): two characters taken for small
     // i's, ending the word's letters. Only E161j ends in a j, a single one. Three are left as
     // read: measured on the label photos, "iji" was as often a stray stroke beside "ii" as

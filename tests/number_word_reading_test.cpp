@@ -40,6 +40,8 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/| 1/1", "411"},              // between two digits
         {"5/1/4/i/j i/,", "514ii,"},     // a Roman numeral's i's
         {"3/0/4/j i/j i/.", "304ii."},
+        {"1/6/1/¢ c e/,", "161c,"}, // a sign for the number's letter: the first offered
+        {"(/1/6/1/¢ © e c/}", "(161e}"},
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -54,6 +56,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"5/1/4/i/j i/a", "514ija"},    // not a number's letters
         {"5/1/4/i/j", "514ij"},         // no i offered
         {"3/4/0/i/j i/i/.", "340iji."}, // ii with a stray stroke, or iii
+        {"1/6/1/¢ €/,", "161¢,"},       // no letter of a number offered
+        {"1/6/1/¢ c/a", "161¢a"},       // not the number's last
         {"4/5/1/l 1", "451l"},          // 451i or 4511: either may be printed
         {"1/0/t 1/a/s", "10tas"},       // the letter after it is not the number's last
         {"M/A/S 5/5", "MAS5"},          // only ones are chosen
