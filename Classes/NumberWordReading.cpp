@@ -44,6 +44,11 @@ bool isClosingBracket(const std::string& text) {
     return isIn(text, {")", "]", "}"});
 }
 
+// Letters that the engine reads for noughts and fives, and for other digits of their shape.
+bool looksLikeRoundOrS(const std::string& text) {
+    return isIn(text, {"O", "o", "S", "s"});
+}
+
 std::string joined(const std::vector<std::string>& characters) {
     std::string whole;
     for (const std::string& character : characters)
@@ -72,27 +77,57 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
 
     const int count = static_cast<int>(word.size());
     auto at = [&](int index) { return index >= 0 && index < count ? word[index] : std::string(); };
-    // Each run of characters taken for ones, every one of them offered as a one, is chosen as
-    // a whole ("Ell0" for E110) when it stands where only digits fit.
+    // The digit each character would be read as where only a digit fits: a one for the
+    // characters taken for ones, when the engine offered it; for the round and S-shaped
+    // letters the first digit the engine offered ("ES43a" is read E943a, its S offered as a 9
+    // before a 5), unless that digit stands beside it offering this letter back: then the
+    // engine read one figure twice ("E4S52iii" for E452iii), and no digit is put in.
+    auto digitFor = [&](int index) -> std::string {
+        if (looksLikeOne(word[index]))
+            return isIn("1", characters[index]) ? "1" : std::string();
+        if (!looksLikeRoundOrS(word[index]))
+            return {};
+        for (const std::string& reading : characters[index]) {
+            if (!isDigit(reading))
+                continue;
+            for (const int side : {index - 1, index + 1})
+                if (side >= 0 && side < count && word[side] == reading &&
+                    isIn(word[index], characters[side]))
+                    return {};
+            return reading;
+        }
+        return {};
+    };
+    // Each run of such characters is chosen as a whole ("Ell0" for E110, "ESO1ii" for
+    // E501ii) when it stands where only digits fit.
     for (int start = 0; start < count;) {
         int end = start;
-        while (end < count && looksLikeOne(word[end]) && isIn("1", characters[end]))
+        std::vector<std::string> digits;
+        while (end < count) {
+            const std::string digit = digitFor(end);
+            if (digit.empty())
+                break;
+            digits.push_back(digit);
             ++end;
+        }
         if (end == start) {
             ++start;
             continue;
         }
         const std::string before = at(start - 1);
         const std::string after = at(end);
+        const bool onesOnly = std::all_of(digits.begin(), digits.end(),
+                                          [](const std::string& digit) { return digit == "1"; });
         const bool amongDigits = isDigit(before) && isDigit(after);
-        const bool opening = isDigit(after) && (start == 0 || isNumberPrefix(before));
+        // At the start of a word only ones: "S5" or "O2" may be a word of their own.
+        const bool opening = isDigit(after) && (isNumberPrefix(before) || (start == 0 && onesOnly));
         // "10ta" for 101a; ones at the very end stay as read, for "451l" may as well be
         // 451i as 4511.
         const bool beforeLetter =
-            isDigit(before) && isNumberLetter(after) && !isLetterOrDigit(at(end + 1));
+            onesOnly && isDigit(before) && isNumberLetter(after) && !isLetterOrDigit(at(end + 1));
         if (amongDigits || opening || beforeLetter)
             for (int index = start; index < end; ++index)
-                word[index].assign(1, '1');
+                word[index] = digits[index - start];
         start = end;
     }
     // A closing bracket right after the digits that closes nothing is the number's small i

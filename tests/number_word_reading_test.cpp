@@ -40,6 +40,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/| 1/1", "411"},              // between two digits
         {"5/1/4/i/j i/,", "514ii,"},     // a Roman numeral's i's
         {"3/0/4/j i/j i/.", "304ii."},
+        {"E/4/S 5 6/2/i/i/i", "E452iii"}, // a five for an S among digits
+        {"E/S 9 5/4/3/a", "E943a"},       // the first digit offered, here a nine
+        {"E/S 5 D/O 0 Q/1/i/i/,", "E501ii,"},
         {"1/6/1/¢ c e/,", "161c,"}, // a sign for the number's letter: the first offered
         {"(/1/6/1/¢ © e c/}", "(161e}"},
     };
@@ -49,19 +52,22 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
 
 TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
     const std::pair<std::string, std::string> cases[] = {
-        {"E/l i/6/l/e", "El6le"},       // no one offered
-        {"l 1/a/c/t/o/s/e", "lactose"}, // no digit in the word
-        {"5/1/4/i 1/i 1", "514ii"},     // Roman numerals are letters of numbers
-        {"1/6/1/j i/)", "161j)"},       // one j alone is E161j's
-        {"5/1/4/i/j i/a", "514ija"},    // not a number's letters
-        {"5/1/4/i/j", "514ij"},         // no i offered
-        {"3/4/0/i/j i/i/.", "340iji."}, // ii with a stray stroke, or iii
-        {"1/6/1/¢ €/,", "161¢,"},       // no letter of a number offered
-        {"1/6/1/¢ c/a", "161¢a"},       // not the number's last
-        {"4/5/1/l 1", "451l"},          // 451i or 4511: either may be printed
-        {"1/0/t 1/a/s", "10tas"},       // the letter after it is not the number's last
-        {"M/A/S 5/5", "MAS5"},          // only ones are chosen
-        {"I 1/N/S", "INS"},             // no digit in the word
+        {"E/l i/6/l/e", "El6le"},                // no one offered
+        {"l 1/a/c/t/o/s/e", "lactose"},          // no digit in the word
+        {"5/1/4/i 1/i 1", "514ii"},              // Roman numerals are letters of numbers
+        {"1/6/1/j i/)", "161j)"},                // one j alone is E161j's
+        {"5/1/4/i/j i/a", "514ija"},             // not a number's letters
+        {"5/1/4/i/j", "514ij"},                  // no i offered
+        {"3/4/0/i/j i/i/.", "340iji."},          // ii with a stray stroke, or iii
+        {"1/6/1/¢ €/,", "161¢,"},                // no letter of a number offered
+        {"1/6/1/¢ c/a", "161¢a"},                // not the number's last
+        {"4/5/1/l 1", "451l"},                   // 451i or 4511: either may be printed
+        {"1/0/t 1/a/s", "10tas"},                // the letter after it is not the number's last
+        {"M/A/S 5/5", "MAS5"},                   // no digit fits after an A
+        {"E/4/S 5 8/5 S 8/2/i/i/i", "E4S52iii"}, // one five read twice: no digit put in
+        {"S 5/5/%", "S5%"},                      // a word may open with an S
+        {"E/S/4/3", "ES43"},                     // no digit offered
+        {"I 1/N/S", "INS"},                      // no digit in the word
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
