@@ -28,9 +28,7 @@ bool isNumberPrefix(const std::string& text) {
     return isIn(text, {"E", "£", "€", "-", "(", "["});
 }
 
-// The characters taken for a one. Only the ones: measured on the label photos, an S taken
-// for a five was as often a nine or a speck as a five, and choosing the five put numbers in
-// the text that the label does not print.
+// The characters taken for a one.
 bool looksLikeOne(const std::string& text) {
     return isIn(text, {"l", "I", "|", "!", "t"});
 }
