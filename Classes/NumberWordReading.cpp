@@ -30,7 +30,7 @@ bool isNumberPrefix(const std::string& text) {
 
 // The characters taken for a one.
 bool looksLikeOne(const std::string& text) {
-    return isIn(text, {"l", "I", "|", "!", "t"});
+    return isIn(text, {"l", "I", "|", "!", "t", "i"});
 }
 
 // The characters taken for the small i of a Roman numeral after a number's digits.
@@ -54,7 +54,47 @@ std::string joined(const std::vector<std::string>& characters) {
     return whole;
 }
 
+// The first of the number's letters (a to j) that the engine offered for a character, or none.
+std::string numberLetterOffered(const NumberWordReading::Choices& readings) {
+    for (const std::string& reading : readings)
+        if (isNumberLetter(reading))
+            return reading;
+    return {};
+}
+
+// Additive numbers of four digits run from 1000 to 1599.
+bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
+    return digits[0] == "1" && digits[1] <= "5";
+}
+
+// The length in bytes of the E (or a currency sign the engine takes it for) that opens
+// `text` from `at`, or 0.
+std::size_t numbersELength(const std::string& text, std::size_t at) {
+    for (const std::string e : {"E", "£", "€"})
+        if (text.compare(at, e.size(), e) == 0)
+            return e.size();
+    return 0;
+}
+
 } // namespace
+
+bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::string& next) {
+    std::size_t at = word.rfind('(', 0) == 0 || word.rfind('[', 0) == 0 ? 1 : 0;
+    const std::size_t e = numbersELength(word, at);
+    if (e == 0)
+        return false;
+    at += e;
+    if (at < word.size() && word[at] == '-')
+        ++at;
+    const auto isDigitChar = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t opening = word.size() - at;
+    if (opening < 1 || opening > 2 || !std::all_of(word.begin() + at, word.end(), isDigitChar))
+        return false;
+    std::size_t rest = 0;
+    while (rest < next.size() && isDigitChar(next[rest]))
+        ++rest;
+    return rest > 0 && opening + rest >= 3 && opening + rest <= 4;
+}
 
 int NumberWordReading::openBracketsAfter(const std::string& text, int openBrackets) {
     for (char c : text) {
@@ -116,13 +156,18 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const std::string after = at(end);
         const bool onesOnly = std::all_of(digits.begin(), digits.end(),
                                           [](const std::string& digit) { return digit == "1"; });
-        const bool amongDigits = isDigit(before) && isDigit(after);
+        // An i among digits is a Roman numeral's, read before its second i misread as a one
+        // ("350i1" for 350ii); one before a Roman numeral's letters is the first of them.
+        const bool smallI =
+            std::find(word.begin() + start, word.begin() + end, "i") != word.begin() + end;
+        const bool amongDigits = isDigit(before) && isDigit(after) && !smallI;
         // At the start of a word only ones: "S5" or "O2" may be a word of their own.
         const bool opening = isDigit(after) && (isNumberPrefix(before) || (start == 0 && onesOnly));
         // "10ta" for 101a; ones at the very end stay as read, for "451l" may as well be
         // 451i as 4511.
-        const bool beforeLetter =
-            onesOnly && isDigit(before) && isNumberLetter(after) && !isLetterOrDigit(at(end + 1));
+        const bool beforeLetter = onesOnly && isDigit(before) && isNumberLetter(after) &&
+                                  !isLetterOrDigit(at(end + 1)) &&
+                                  !(smallI && isIn(after, {"i", "j"}));
         if (amongDigits || opening || beforeLetter)
             for (int index = start; index < end; ++index)
                 word[index] = digits[index - start];
@@ -146,23 +191,57 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         break;
     }
-    // A sign that is no letter right after the digits ("161¢" for 161c): the first of the
-    // number's letters that the engine offered for it.
+    // What ends a number but no additive number ends in, right after the digits and ending
+    // the word, is its letter misread: the first of the number's letters that the engine
+    // offered for it. That is a sign ("161¢" for 161c), or a letter after three digits
+    // ("479p" for 479b, "E943q" for E943a) other than a Roman numeral's and the l (451l may
+    // be 451i as well as 4511).
     for (int index = 1; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
             continue;
-        if (word[index].size() > 1 && !isLetterOrDigit(at(index + 1)))
-            for (const std::string& reading : characters[index])
-                if (isNumberLetter(reading)) {
-                    word[index] = reading;
-                    break;
-                }
+        int digits = 0;
+        while (digits < index && isDigit(word[index - 1 - digits]))
+            ++digits;
+        const bool sign = word[index].size() > 1;
+        const bool strangeLetter = digits == 3 && isLetterOrDigit(word[index]) &&
+                                   !isNumberLetter(word[index]) &&
+                                   !isIn(word[index], {"l", "v", "x"});
+        if ((sign || strangeLetter) && !isLetterOrDigit(at(index + 1))) {
+            const std::string letter = numberLetterOffered(characters[index]);
+            if (!letter.empty())
+                word[index] = letter;
+        }
         break;
     }
-    // A Roman numeral after the digits ("514ij" for 514ii): two characters taken for small
-    // i's, ending the word's letters. Only E161j ends in a j, a single one. Three are left as
-    // read: measured on the label photos, "iji" was as often a stray stroke beside "ii" as
-    // an "iii", and reading it as iii names a number the label does not print.
+    // Digits that no additive number has, ending the word or followed by a Roman numeral's
+    // i's: the last digit is the number's letter misread, when the engine offered one for
+    // it. Four digits outside 1000 to 1599 ("1721" for 172i, "1619" for 161g, "1608" for
+    // 160a, "4523j" for 452ii), or five before i's ("E11011i" for E1101ii; five alone may be
+    // a number with a stray digit before it, "41401" for E1401).
+    for (int start = 0; start < count;) {
+        int end = start;
+        while (end < count && isDigit(word[end]))
+            ++end;
+        int smallIs = end;
+        while (smallIs < count && looksLikeSmallI(word[smallIs]))
+            ++smallIs;
+        const bool beforeSmallIs = smallIs > end;
+        const bool noNumber = (end - start == 4 &&
+                               !mayBeFourDigitNumber({word.begin() + start, word.begin() + end})) ||
+                              (end - start == 5 && beforeSmallIs);
+        if (noNumber && !isLetterOrDigit(at(smallIs))) {
+            const std::string letter = beforeSmallIs
+                                           ? (isIn("i", characters[end - 1]) ? "i" : std::string())
+                                           : numberLetterOffered(characters[end - 1]);
+            if (!letter.empty())
+                word[end - 1] = letter;
+        }
+        start = std::max(end, start + 1);
+    }
+    // A Roman numeral after the digits ("514ij" for 514ii, "339ili" for 339iii): two or
+    // three characters taken for small i's, ending the word's letters. Only E161j ends in a
+    // j, a single one. Three are sometimes a stray stroke beside ii ("340iji" for 340ii):
+    // then the text names 340iii beside 340ii, but with two the number itself would be lost.
     for (int start = 1; start < count;) {
         if (!isDigit(word[start - 1]) || !looksLikeSmallI(word[start])) {
             ++start;
@@ -171,7 +250,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         int end = start;
         while (end < count && looksLikeSmallI(word[end]))
             ++end;
-        if (end - start == 2 && !isLetterOrDigit(at(end)))
+        if ((end - start == 2 || end - start == 3) && !isLetterOrDigit(at(end)))
             for (int index = start; index < end; ++index)
                 if (isIn("i", characters[index]))
                     word[index].assign(1, 'i');

@@ -7,11 +7,12 @@
 // additive number when the word holds one. Blurred small print leaves a one and an l, a five
 // and an S, an i and a j or a closing bracket, a c or an e and a cent sign nearly alike, and
 // the engine often puts the wrong one first: "E161e" comes out as "El6le", "E452iii" as
-// "E4S2iii", "514ii" as "514ij", "E350i" as "E350)", "161c" as "161¢". Where only a digit or
-// a number's letter can stand (between digits, between the E and the digits, a Roman
-// numeral's i's, a bracket right after the digits that closes nothing, a sign right after
-// them) and the engine offered it, that is the reading. Nothing is chosen that the engine did
-// not offer, and words without a digit are left as read.
+// "E4S2iii", "514ii" as "514ij", "E350i" as "E350)", "161c" as "161¢", "479b" as "479p",
+// "172i" as "1721". Where only a digit or a number's letter can stand (between digits,
+// between the E and the digits, a Roman numeral's i's, a bracket right after the digits that
+// closes nothing, a sign or a letter that no number ends in right after them, the last of
+// more digits than a number has) and the engine offered it, that is the reading. Nothing is
+// chosen that the engine did not offer, and words without a digit are left as read.
 class NumberWordReading {
 public:
     NumberWordReading() = delete;
@@ -22,6 +23,11 @@ public:
     // The word with its characters chosen, in UTF-8.
     // `openBrackets`: brackets opened before the word and not yet closed.
     static std::string read(const std::vector<Choices>& characters, int openBrackets = 0);
+
+    // Whether `word` and the `next` on its line are one additive number that the engine broke
+    // at a gap between its digits: "E1 10" for E110, "E-1 104" for E1104, "E94 3a" for E943a.
+    // No additive number has fewer than three digits, so an E with one or two is cut short.
+    static bool isNumberBrokenOff(const std::string& word, const std::string& next);
 
     // Brackets left open after `text`, given those open before it.
     static int openBracketsAfter(const std::string& text, int openBrackets);

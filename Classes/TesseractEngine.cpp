@@ -49,14 +49,17 @@ PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
 }
 
 // The text with each word that holds a digit read as an additive number where the engine's
-// own readings of its characters allow (see NumberWordReading). Words come in the text's
-// order, so each is looked for after the one before and only that occurrence replaced.
+// own readings of its characters allow, and a number broken at a gap between its digits
+// joined again (see NumberWordReading). Words come in the text's order, so each is looked
+// for after the one before and only that occurrence replaced.
 std::string withNumbersRead(tesseract::TessBaseAPI& api, std::string text) {
     const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
     if (!words)
         return text;
     std::size_t from = 0;
     int openBrackets = 0;
+    std::string previous;
+    std::size_t previousEnd = 0;
     do {
         const std::unique_ptr<char[]> word(words->GetUTF8Text(tesseract::RIL_WORD));
         if (!word)
@@ -81,12 +84,17 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, std::string text) {
             continue;
         const std::string chosen = NumberWordReading::read(characters, openBrackets);
         openBrackets = NumberWordReading::openBracketsAfter(chosen, openBrackets);
-        if (chosen == asRead) {
-            from = found + asRead.size();
-            continue;
-        }
-        text.replace(found, asRead.size(), chosen);
+        if (chosen != asRead)
+            text.replace(found, asRead.size(), chosen);
         from = found + chosen.size();
+        // Only a single blank on the line stands between the two parts of a broken number.
+        if (!previous.empty() && found == previousEnd + 1 && text[previousEnd] == ' ' &&
+            NumberWordReading::isNumberBrokenOff(previous, chosen)) {
+            text.erase(previousEnd, 1);
+            --from;
+        }
+        previous = chosen;
+        previousEnd = from;
     } while (words->Next(tesseract::RIL_SYMBOL));
     return text;
 }

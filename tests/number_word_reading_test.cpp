@@ -45,6 +45,18 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/S 5 D/O 0 Q/1/i/i/,", "E501ii,"},
         {"1/6/1/¢ c e/,", "161c,"}, // a sign for the number's letter: the first offered
         {"(/1/6/1/¢ © e c/}", "(161e}"},
+        {"E/-/i 1/6/1/a/)", "E-161a)"}, // a small i for a one
+        {"i 1/3/0", "130"},
+        {"E/1/6/i 1/h/,", "E161h,"},
+        {"4/7/9/p ) b h/,", "479b,"}, // a letter no number ends in, after three digits
+        {"E/9/4/3/q a g", "E943a"},
+        {"(/E/-/1/7/2/1 i 3/,", "(E-172i,"}, // four digits that are no additive number
+        {"1/6/1/9 g q/)", "161g)"},
+        {"{/1/6/0/8 a 9/}", "{160a}"},
+        {"4/5/2/3 ) i/j i", "452ii"},      // and before a Roman numeral's i
+        {"E/1/1/0/1/1 i/i/,", "E1101ii,"}, // five digits before one
+        {"3/3/9/i/l i/i/,", "339iii,"},    // three i's
+        {"3/4/0/i/j i/i/.", "340iii."},    // ii with a stray stroke or iii: the text holds both
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -58,7 +70,6 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/6/1/j i/)", "161j)"},                // one j alone is E161j's
         {"5/1/4/i/j i/a", "514ija"},             // not a number's letters
         {"5/1/4/i/j", "514ij"},                  // no i offered
-        {"3/4/0/i/j i/i/.", "340iji."},          // ii with a stray stroke, or iii
         {"1/6/1/¢ €/,", "161¢,"},                // no letter of a number offered
         {"1/6/1/¢ c/a", "161¢a"},                // not the number's last
         {"4/5/1/l 1", "451l"},                   // 451i or 4511: either may be printed
@@ -68,6 +79,13 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"S 5/5/%", "S5%"},                      // a word may open with an S
         {"E/S/4/3", "ES43"},                     // no digit offered
         {"I 1/N/S", "INS"},                      // no digit in the word
+        {"3/5/0/i 1/1/,", "350i1,"},             // an i among digits is a Roman numeral's
+        {"3/5/0/i 1/i", "350ii"},                // and so is one before an i
+        {"1/4/5/0 a", "1450"},                   // E1450 has four digits
+        {"1/1/0/1/i 1", "1101i"},
+        {"4/1/4/0/1 i/,", "41401,"}, // five alone: a stray digit before E1401
+        {"4/5/0/1 i/u i", "4501u"},  // a letter after four digits
+        {"4/7/1/E", "471E"},         // no letter of a number offered
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
@@ -93,4 +111,27 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;
     EXPECT_EQ(NumberWordReading::openBracketsAfter("(a [b) c", 1), 2);
     EXPECT_EQ(NumberWordReading::openBracketsAfter("a)) b", 1), 0);
+}
+
+TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
+    struct Case {
+        std::string word;
+        std::string next;
+        bool broken;
+    };
+    const Case cases[] = {
+        {"E1", "10,", true},                           // E110
+        {"E-1", "104,E", true},                        // E1104
+        {"E94", "3a),", true},                         // E943a
+        {"(E1", "10)", true},                          // in brackets
+        {"£1", "10", true},                            // the E read as a currency sign
+        {"€1", "10", true},     {"5", "5%,", false},   // no E: a figure and a percentage
+        {"(2", "8%),", false},  {"E1", "1000", false}, // five digits
+        {"E471", "10", false},                         // a whole number before
+        {"E", "471", false},                           // already found with its blank
+        {"E1", "a", false},                            // no digit after
+        {"Ea", "10", false},    {"", "10", false},
+    };
+    for (const auto& [word, next, broken] : cases)
+        EXPECT_EQ(NumberWordReading::isNumberBrokenOff(word, next), broken) << word << " " << next;
 }
