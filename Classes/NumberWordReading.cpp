@@ -229,7 +229,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool noNumber = (end - start == 4 &&
                                !mayBeFourDigitNumber({word.begin() + start, word.begin() + end})) ||
                               (end - start == 5 && beforeSmallIs);
-        if (noNumber && !isLetterOrDigit(at(smallIs))) {
+        // A percent sign read as "96" ("(4996)" for (49%)), the 9 offered as the sign.
+        const bool percent = end - start == 4 && noNumber && !beforeSmallIs &&
+                             word[end - 2] == "9" && word[end - 1] == "6" &&
+                             isIn("%", characters[end - 2]) && !isLetterOrDigit(at(end));
+        if (percent) {
+            word[end - 2] = "%";
+            word[end - 1].clear();
+        } else if (noNumber && !isLetterOrDigit(at(smallIs))) {
             const std::string letter = beforeSmallIs
                                            ? (isIn("i", characters[end - 1]) ? "i" : std::string())
                                            : numberLetterOffered(characters[end - 1]);

@@ -55,6 +55,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"{/1/6/0/8 a 9/}", "{160a}"},
         {"4/5/2/3 ) i/j i", "452ii"},      // and before a Roman numeral's i
         {"E/1/1/0/1/1 i/i/,", "E1101ii,"}, // five digits before one
+        {"(/4/9/9 % 4/6 %/)/,", "(49%),"}, // a percent sign read as 96
         {"3/3/9/i/l i/i/,", "339iii,"},    // three i's
         {"3/4/0/i/j i/i/.", "340iii."},    // ii with a stray stroke or iii: the text holds both
     };
@@ -84,6 +85,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/4/5/0 a", "1450"},                   // E1450 has four digits
         {"1/1/0/1/i 1", "1101i"},
         {"4/1/4/0/1 i/,", "41401,"}, // five alone: a stray digit before E1401
+        {"(/2/9 %/6/)", "(296)"},    // E296
+        {"(/1/4/9 %/6/)", "(1496)"}, // four digits that may be a number
         {"4/5/0/1 i/u i", "4501u"},  // a letter after four digits
         {"4/7/1/E", "471E"},         // no letter of a number offered
         {"", ""},
