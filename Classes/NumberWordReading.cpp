@@ -35,7 +35,7 @@ bool looksLikeOne(const std::string& text) {
 
 // The characters taken for the small i of a Roman numeral after a number's digits.
 bool looksLikeSmallI(const std::string& text) {
-    return isIn(text, {"i", "j", "l", "|", "!"});
+    return isIn(text, {"i", "j", "l", "|", "!", "t"});
 }
 
 bool isClosingBracket(const std::string& text) {

@@ -40,6 +40,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/| 1/1", "411"},              // between two digits
         {"5/1/4/i/j i/,", "514ii,"},     // a Roman numeral's i's
         {"3/0/4/j i/j i/.", "304ii."},
+        {"(/3/5/2/i/t f i/,", "(352ii,"},
         {"E/4/S 5 6/2/i/i/i", "E452iii"}, // a five for an S among digits
         {"E/S 9 5/4/3/a", "E943a"},       // the first digit offered, here a nine
         {"E/S 5 D/O 0 Q/1/i/i/,", "E501ii,"},
