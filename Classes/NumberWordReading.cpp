@@ -62,6 +62,18 @@ std::string numberLetterOffered(const NumberWordReading::Choices& readings) {
     return {};
 }
 
+// The first digit the engine offered for a character, or none.
+std::string firstDigitOffered(const NumberWordReading::Choices& readings) {
+    for (const std::string& reading : readings)
+        if (isDigit(reading))
+            return reading;
+    return {};
+}
+
+bool isSmallLetter(const std::string& text) {
+    return text.size() == 1 && text[0] >= 'a' && text[0] <= 'z';
+}
+
 // Additive numbers of four digits run from 1000 to 1599.
 bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
     return digits[0] == "1" && digits[1] <= "5";
@@ -172,6 +184,37 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             for (int index = start; index < end; ++index)
                 word[index] = digits[index - start];
         start = end;
+    }
+    // No additive number has fewer than three digits. One or two characters that are no
+    // small letters, opening the word or following its E, before one or two digits, are
+    // the number's first digits when the engine offered digits for them: "EA74" for E474,
+    // "A60i" for 460i, "$30" for 530, "SO0iii" for 500iii.
+    for (int opening = 0; opening < count; ++opening) {
+        if (opening > 0 && !isNumberPrefix(word[opening - 1]))
+            continue;
+        int end = opening;
+        std::vector<std::string> digits;
+        while (end < count && end - opening < 2 && !isDigit(word[end]) &&
+               !isNumberPrefix(word[end]) && !isSmallLetter(word[end]) && word[end] != "{") {
+            const std::string digit = firstDigitOffered(characters[end]);
+            if (digit.empty())
+                break;
+            digits.push_back(digit);
+            ++end;
+        }
+        if (end == opening)
+            continue;
+        // Vitamin B12 is printed on labels.
+        if (opening == 0 && word[0] == "B")
+            break;
+        int after = end;
+        while (after < count && isDigit(word[after]))
+            ++after;
+        // A percentage is no number.
+        if (after > end && after - opening == 3 && at(after) != "%")
+            for (int index = opening; index < end; ++index)
+                word[index] = digits[index - opening];
+        break;
     }
     // A closing bracket right after the digits that closes nothing is the number's small i
     // (or E161j's j), whose dot the blur took: "E350)" for E350i, and in "(420))" one of the

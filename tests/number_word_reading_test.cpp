@@ -57,8 +57,12 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/5/2/3 ) i/j i", "452ii"},      // and before a Roman numeral's i
         {"E/1/1/0/1/1 i/i/,", "E1101ii,"}, // five digits before one
         {"(/4/9/9 % 4/6 %/)/,", "(49%),"}, // a percent sign read as 96
-        {"3/3/9/i/l i/i/,", "339iii,"},    // three i's
-        {"3/4/0/i/j i/i/.", "340iii."},    // ii with a stray stroke or iii: the text holds both
+        {"E/A 4/7/4", "E474"},             // too few digits after the E: a look-alike opens them
+        {"A 4/6/0/i/)", "460i)"},
+        {"$ 5/3/0/,", "530,"},
+        {"S 5/O 0/0/i/i/i", "500iii"},
+        {"3/3/9/i/l i/i/,", "339iii,"}, // three i's
+        {"3/4/0/i/j i/i/.", "340iii."}, // ii with a stray stroke or iii: the text holds both
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -90,6 +94,11 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"(/1/4/9 %/6/)", "(1496)"}, // four digits that may be a number
         {"4/5/0/1 i/u i", "4501u"},  // a letter after four digits
         {"4/7/1/E", "471E"},         // no letter of a number offered
+        {"s 5/1/9/)", "s19)"},       // a small letter opens a word
+        {"B 8 3/1/2", "B12"},        // vitamin B12
+        {"{ 4/5/1/)", "{51)"},       // a bracket
+        {"A 4/5/1/%", "A51%"},       // a percentage
+        {"E/A 4/7/4/1", "EA741"},    // four digits then
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
