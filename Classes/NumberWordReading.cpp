@@ -70,8 +70,9 @@ std::string firstDigitOffered(const NumberWordReading::Choices& readings) {
     return {};
 }
 
-bool isSmallLetter(const std::string& text) {
-    return text.size() == 1 && text[0] >= 'a' && text[0] <= 'z';
+// Capitals and signs that the engine reads for digits (a 4, 5, 0, 6, 2, 1, or a 5 or 8).
+bool looksLikeDigit(const std::string& text) {
+    return isIn(text, {"A", "S", "O", "G", "Z", "I", "|", "$", "§"});
 }
 
 // Additive numbers of four digits run from 1000 to 1599.
@@ -185,17 +186,19 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                 word[index] = digits[index - start];
         start = end;
     }
-    // No additive number has fewer than three digits. One or two characters that are no
-    // small letters, opening the word or following its E, before one or two digits, are
-    // the number's first digits when the engine offered digits for them: "EA74" for E474,
-    // "A60i" for 460i, "$30" for 530, "SO0iii" for 500iii.
+    // No additive number has fewer than three digits. One or two capitals or signs shaped
+    // like digits, opening the word or following its E, before one or two digits, are the
+    // number's first digits when the engine offered digits for them: "EA74" for E474,
+    // "A60i" for 460i, "$30" for 530, "SO0iii" for 500iii. Small letters are left alone:
+    // on a label they are words' ("s19)" was a speck), and so are B and Q, for vitamin B12
+    // and coenzyme Q10.
     for (int opening = 0; opening < count; ++opening) {
         if (opening > 0 && !isNumberPrefix(word[opening - 1]))
             continue;
         int end = opening;
         std::vector<std::string> digits;
         while (end < count && end - opening < 2 && !isDigit(word[end]) &&
-               !isNumberPrefix(word[end]) && !isSmallLetter(word[end]) && word[end] != "{") {
+               looksLikeDigit(word[end])) {
             const std::string digit = firstDigitOffered(characters[end]);
             if (digit.empty())
                 break;
@@ -204,9 +207,6 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         if (end == opening)
             continue;
-        // Vitamin B12 is printed on labels.
-        if (opening == 0 && word[0] == "B")
-            break;
         int after = end;
         while (after < count && isDigit(word[after]))
             ++after;

@@ -96,6 +96,7 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"4/7/1/E", "471E"},         // no letter of a number offered
         {"s 5/1/9/)", "s19)"},       // a small letter opens a word
         {"B 8 3/1/2", "B12"},        // vitamin B12
+        {"Q 9 0/1/0", "Q10"},        // coenzyme Q10
         {"{ 4/5/1/)", "{51)"},       // a bracket
         {"A 4/5/1/%", "A51%"},       // a percentage
         {"E/A 4/7/4/1", "EA741"},    // four digits then
