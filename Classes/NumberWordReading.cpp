@@ -70,9 +70,9 @@ std::string firstDigitOffered(const NumberWordReading::Choices& readings) {
     return {};
 }
 
-// Capitals and signs that the engine reads for digits (a 4, 5, 0, 6, 2, 1, or a 5 or 8).
+// Capitals and signs that the engine reads for digits (a 4, 5, 0, 6, 2, 1, 7, or a 5 or 8).
 bool looksLikeDigit(const std::string& text) {
-    return isIn(text, {"A", "S", "O", "G", "Z", "I", "|", "$", "§"});
+    return isIn(text, {"A", "S", "O", "G", "Z", "I", "L", "|", "T", "/", "$", "§"});
 }
 
 // Additive numbers of four digits run from 1000 to 1599.

@@ -61,6 +61,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"A 4/6/0/i/)", "460i)"},
         {"$ 5/3/0/,", "530,"},
         {"S 5/O 0/0/i/i/i", "500iii"},
+        {"E/-/L 1/G 6/0/d", "E-160d"},
         {"3/3/9/i/l i/i/,", "339iii,"}, // three i's
         {"3/4/0/i/j i/i/.", "340iii."}, // ii with a stray stroke or iii: the text holds both
     };
