@@ -181,7 +181,36 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool beforeLetter = onesOnly && isDigit(before) && isNumberLetter(after) &&
                                   !isLetterOrDigit(at(end + 1)) &&
                                   !(smallI && isIn(after, {"i", "j"}));
-        if (amongDigits || opening || beforeLetter)
+        int digitsBefore = 0;
+        while (digitsBefore < start && isDigit(word[start - 1 - digitsBefore]))
+            ++digitsBefore;
+        const bool opensNumber = digitsBefore > 0 && (start == digitsBefore ||
+                                                      isNumberPrefix(at(start - digitsBefore - 1)));
+        // A one before a Roman numeral ending the word, where it makes the number's third
+        // digit or a fourth that a number may have: "34liii" for 341iii, "110liv" for 1101iv
+        // (but "451lii" is 451ii with a stray stroke: no number is 4511).
+        int roman = start + 1;
+        while (roman < count && isIn(word[roman], {"i", "v", "x"}))
+            ++roman;
+        const bool oneBeforeRoman =
+            word[start] != "i" && digits.front() == "1" && roman > start + 1 &&
+            !isLetterOrDigit(at(roman)) &&
+            (digitsBefore == 2 ||
+             (digitsBefore == 3 &&
+              mayBeFourDigitNumber({word[start - 3], word[start - 2], word[start - 1], "1"})));
+        if (oneBeforeRoman) {
+            word[start] = "1";
+            start = end;
+            continue;
+        }
+        // A round letter or S after the first two digits, before the number's letters that
+        // end the word, is its third digit: "E34Oiii" for E340iii, "17Oit" for 170ii.
+        int letters = end;
+        while (letters < count && (isNumberLetter(word[letters]) || looksLikeSmallI(word[letters])))
+            ++letters;
+        const bool thirdDigit = end - start == 1 && !onesOnly && digitsBefore == 2 && opensNumber &&
+                                letters > end && !isLetterOrDigit(at(letters));
+        if (amongDigits || opening || beforeLetter || thirdDigit)
             for (int index = start; index < end; ++index)
                 word[index] = digits[index - start];
         start = end;
@@ -216,11 +245,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                 word[index] = digits[index - opening];
         break;
     }
-    // A closing bracket right after the digits that closes nothing is the number's small i
-    // (or E161j's j), whose dot the blur took: "E350)" for E350i, and in "(420))" one of the
-    // two. Print closes only what it opened.
+    // A closing bracket right after the digits (or after the digits and an i) that closes
+    // nothing is the number's small i (or E161j's j), whose dot the blur took: "E350)" for
+    // E350i, in "(420))" one of the two, "(504i})" for (504ii). Print closes only what it
+    // opened.
     for (int index = 1; index < count; ++index) {
-        if (!isDigit(word[index - 1]) || !isClosingBracket(word[index]))
+        const bool afterDigits = isDigit(word[index - 1]) ||
+                                 (index >= 2 && word[index - 1] == "i" && isDigit(word[index - 2]));
+        if (!afterDigits || !isClosingBracket(word[index]))
             continue;
         int closing = index;
         while (closing < count && isClosingBracket(word[closing]))
@@ -256,6 +288,12 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         break;
     }
+    // A y after the digits and an i, ending the word, is a Roman iv's v when the engine
+    // offered one ("1101iy" for 1101iv).
+    for (int index = 2; index < count; ++index)
+        if (word[index] == "y" && word[index - 1] == "i" && isDigit(word[index - 2]) &&
+            !isLetterOrDigit(at(index + 1)) && isIn("v", characters[index]))
+            word[index] = "v";
     // Digits that no additive number has, ending the word or followed by a Roman numeral's
     // i's: the last digit is the number's letter misread, when the engine offered one for
     // it. Four digits outside 1000 to 1599 ("1721" for 172i, "1619" for 161g, "1608" for

@@ -62,8 +62,13 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"$ 5/3/0/,", "530,"},
         {"S 5/O 0/0/i/i/i", "500iii"},
         {"E/-/L 1/G 6/0/d", "E-160d"},
-        {"3/3/9/i/l i/i/,", "339iii,"}, // three i's
-        {"3/4/0/i/j i/i/.", "340iii."}, // ii with a stray stroke or iii: the text holds both
+        {"3/4/l 1/i/i/i/,", "341iii,"}, // a one before a Roman numeral
+        {"1/1/0/l 1/i/v", "1101iv"},
+        {"E/3/4/O 0/i/i/i/,", "E340iii,"}, // the third digit before the letters
+        {"1/7/O 0/i/t i", "170ii"},
+        {"(/1/1/0/1/i/y v/)", "(1101iv)"}, // a Roman iv's v
+        {"3/3/9/i/l i/i/,", "339iii,"},    // three i's
+        {"3/4/0/i/j i/i/.", "340iii."},    // ii with a stray stroke or iii: the text holds both
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -94,6 +99,7 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"(/2/9 %/6/)", "(296)"},    // E296
         {"(/1/4/9 %/6/)", "(1496)"}, // four digits that may be a number
         {"4/5/0/1 i/u i", "4501u"},  // a letter after four digits
+        {"4/5/1/l 1/i/i", "451lii"}, // no number is 4511
         {"4/7/1/E", "471E"},         // no letter of a number offered
         {"s 5/1/9/)", "s19)"},       // a small letter opens a word
         {"B 8 3/1/2", "B12"},        // vitamin B12
@@ -118,9 +124,10 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         {"(/4/2/0/) i/)/,", 0, "(420i),"}, // two closing, one open
         {"(/1/6/1/) j/)/,", 0, "(161j),"}, // the j of E161j
         {"E/5/0/3/} i/,", 0, "E503i,"},
-        {"E/3/5/0/) i", 1, "E350)"},    // it closes the bracket opened before
-        {"(/3/3/0/) i/,", 0, "(330),"}, // it closes the bracket in the word
-        {"E/3/5/0/)", 0, "E350)"},      // no letter offered
+        {"(/5/0/4/i/} i/)", 0, "(504ii)"}, // after the digits and an i
+        {"E/3/5/0/) i", 1, "E350)"},       // it closes the bracket opened before
+        {"(/3/3/0/) i/,", 0, "(330),"},    // it closes the bracket in the word
+        {"E/3/5/0/)", 0, "E350)"},         // no letter offered
     };
     for (const auto& [spelled, openBefore, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;
