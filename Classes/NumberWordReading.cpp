@@ -226,8 +226,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             continue;
         int end = opening;
         std::vector<std::string> digits;
-        while (end < count && end - opening < 2 && !isDigit(word[end]) &&
-               looksLikeDigit(word[end])) {
+        while (end < count && end - opening < 2 && looksLikeDigit(word[end])) {
             const std::string digit = firstDigitOffered(characters[end]);
             if (digit.empty())
                 break;
