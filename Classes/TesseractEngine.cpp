@@ -1,6 +1,7 @@
 #include "TesseractEngine.h"
 
 #include "GrayRectangle.h"
+#include "LineStraightening.h"
 #include "NumberWordReading.h"
 #include "StandardErrorCapture.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int kSmallestSide = 10;
 // The gray the paper is brought to when the light is evened out.
 constexpr int kEvenPaper = 200;
+// Darker than this on the evened paper is ink, for finding the lines of print.
+constexpr int kInkBelow = kEvenPaper * 3 / 4;
 
 struct PixDeleter {
     void operator()(Pix* pix) const { pixDestroy(&pix); }
@@ -33,7 +36,8 @@ void allowThreads(bool allowed) {
 
 // The rectangle as the engine reads it best: the paper's brightness evened out (shadows and
 // falloff divided away, so that ink stands the same distance from paper everywhere), then
-// enlarged. A picture too small to even is read as it is.
+// its lines of print brought level, then enlarged. A picture too small to even is read as it
+// is.
 PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
     if (gray && tuning.evenLight > 0) {
         // The background is estimated on a picture of half the size, closed over a window
@@ -41,6 +45,10 @@ PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
         if (Pix* even = pixBackgroundNormMorph(gray.get(), nullptr, 2, tuning.evenLight / 2 | 1,
                                                kEvenPaper))
             gray.reset(even);
+    }
+    if (gray && tuning.straightenLines) {
+        if (Pix* level = LineStraightening::straightened(gray.get(), kInkBelow, kEvenPaper))
+            gray.reset(level);
     }
     const float factor = tuning.enlargement;
     if (gray && factor > 1)

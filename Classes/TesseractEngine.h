@@ -33,6 +33,10 @@ public:
         // paper in the light part; the paper's brightness, estimated over windows of this many
         // pixels of the 800-pixel picture, is divided out before anything else. 0 leaves it.
         int evenLight = 15;
+        // Lines of print that run up or down across the picture (a curved pack, a label
+        // not square to the camera) are brought level before reading (LineStraightening):
+        // the engine's line finder otherwise runs neighbouring lines into one another.
+        bool straightenLines = true;
         // Tesseract's recognition may spread over OpenMP threads that wait for each other
         // at every step of a line: on a busy machine that makes a scan many times slower
         // (7.3 s against 1.2 s measured), so by default the engine reads on the calling

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,42 @@ platform::Image twoLinesHalfInShadow() {
     return platform::Image(picture);
 }
 
+// An ingredients list printed round a can: its lines bow, so that the start of each line
+// lies lower than the picture's middle by more than the distance between lines. Read as
+// they run, neighbouring lines are taken into one another and E307 and E440 are lost.
+platform::Image linesRoundACan() {
+    QImage flat(1600, 420, QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(44);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const char* lines[] = {
+            "Ingredients: sugar, glucose syrup, starch, colours",
+            "E102, E129, acidity regulator E330, gelling agent",
+            "E440, flavourings, glazing agent E903, salt, oil,",
+            "emulsifier E471, preservative E202, antioxidant",
+            "E307, thickener E415, caramel colour E150d.",
+        };
+        int baseline = 70;
+        for (const char* line : lines) {
+            painter.drawText(40, baseline, QString::fromLatin1(line));
+            baseline += 66;
+        }
+    }
+    QImage bent(flat.size(), QImage::Format_RGB32);
+    bent.fill(Qt::white);
+    for (int x = 0; x < flat.width(); ++x) {
+        const double across = (x - flat.width() / 2.0) / (flat.width() / 2.0);
+        const int down = static_cast<int>(std::lround(90.0 * across * across));
+        for (int y = 0; y + down < flat.height(); ++y)
+            bent.setPixel(x, y + down, flat.pixel(x, y));
+    }
+    return platform::Image(bent);
+}
+
 class RealEngine : public ::testing::Test {
 protected:
     void SetUp() override { testsupport::installCatalogue(); }
@@ -63,6 +100,12 @@ TEST_F(RealEngine, TwoRunsInARowReadTheirRectanglesAlone) {
 TEST_F(RealEngine, NumbersAreReadInTheShadowAsInTheLight) {
     EXPECT_EQ(ocr.convertImageToTextLocal(twoLinesHalfInShadow(), {0, 0, 1000, 500}),
               QStringList({"100", "200", "330"}));
+}
+
+TEST_F(RealEngine, LinesRoundACanAreReadLikeFlatOnes) {
+    EXPECT_EQ(ocr.convertImageToTextLocal(linesRoundACan(), {0, 0, 1600, 420}),
+              QStringList(
+                  {"102", "129", "150", "150d", "202", "307", "330", "415", "440", "471", "903"}));
 }
 
 // What the recognition run relies on when the package's own data is damaged: the engine

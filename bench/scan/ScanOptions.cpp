@@ -104,6 +104,8 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
                         "words with digits as additive numbers.")},
         {QStringLiteral("even-light"), QStringLiteral("Background evening window (pixels)."),
          QStringLiteral("n")},
+        {QStringLiteral("as-tilted"),
+         QStringLiteral("Read lines of print as they run, without bringing them level.")},
         {QStringLiteral("engine-var"),
          QStringLiteral("An engine variable set as the engine starts, replacing the tuning's "
                         "value of the same name (repeat for more)."),
@@ -121,6 +123,7 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
     options.showText = parser.isSet(QStringLiteral("text"));
     options.tuning.threads = parser.isSet(QStringLiteral("threads"));
     options.tuning.numberReading = !parser.isSet(QStringLiteral("as-read"));
+    options.tuning.straightenLines = !parser.isSet(QStringLiteral("as-tilted"));
     if (parser.isSet(QStringLiteral("language-data")))
         options.languageData = parser.value(QStringLiteral("language-data"));
     options.compareWithCli = parser.isSet(QStringLiteral("cli"));
