@@ -85,7 +85,7 @@ double stepBetween(const Profile& left, const Profile& right, int largest) {
 
 } // namespace
 
-std::vector<int> LineStraightening::columnShifts(Pix* gray, int inkBelow) {
+std::vector<double> LineStraightening::columnShifts(Pix* gray, int inkBelow) {
     if (!gray || pixGetDepth(gray) != 8)
         return {};
     const int width = pixGetWidth(gray);
@@ -108,19 +108,18 @@ std::vector<int> LineStraightening::columnShifts(Pix* gray, int inkBelow) {
         return {};
     const double middle = std::accumulate(level.begin(), level.end(), 0.0) / kStrips;
     // Between strip middles the level runs straight; beyond the outer ones it runs on.
-    std::vector<int> shifts(width);
+    std::vector<double> shifts(width);
     for (int x = 0; x < width; ++x) {
         const double along = (x + 0.5) / stripWidth - 0.5;
         const int strip = std::clamp(static_cast<int>(std::floor(along)), 0, kStrips - 2);
         const double part = along - strip;
-        shifts[x] = static_cast<int>(
-            std::lround(level[strip] * (1 - part) + level[strip + 1] * part - middle));
+        shifts[x] = level[strip] * (1 - part) + level[strip + 1] * part - middle;
     }
     return shifts;
 }
 
 Pix* LineStraightening::straightened(Pix* gray, int inkBelow, int paper) {
-    const std::vector<int> shifts = columnShifts(gray, inkBelow);
+    const std::vector<double> shifts = columnShifts(gray, inkBelow);
     if (shifts.empty())
         return nullptr;
     const int width = pixGetWidth(gray);
@@ -132,16 +131,24 @@ Pix* LineStraightening::straightened(Pix* gray, int inkBelow, int paper) {
     const int fromWords = pixGetWpl(gray);
     l_uint32* to = pixGetData(level);
     const int toWords = pixGetWpl(level);
+    const auto at = [&](int y, int x) {
+        return y < 0 || y >= height ? paper
+                                    : static_cast<int>(GET_DATA_BYTE(
+                                          from + static_cast<std::ptrdiff_t>(y) * fromWords, x));
+    };
+    // The column's lines lie `shift` rows lower than level, so row y is read there.
+    std::vector<int> whole(width);
+    std::vector<double> part(width);
+    for (int x = 0; x < width; ++x) {
+        whole[x] = static_cast<int>(std::floor(shifts[x]));
+        part[x] = shifts[x] - whole[x];
+    }
     for (int y = 0; y < height; ++y) {
         l_uint32* line = to + static_cast<std::ptrdiff_t>(y) * toWords;
         for (int x = 0; x < width; ++x) {
-            // The column's lines lie `shift` rows lower than level, so row y is read there.
-            const int source = y + shifts[x];
-            const int value = source < 0 || source >= height
-                                  ? paper
-                                  : static_cast<int>(GET_DATA_BYTE(
-                                        from + static_cast<std::ptrdiff_t>(source) * fromWords, x));
-            SET_DATA_BYTE(line, x, value);
+            const int above = y + whole[x];
+            const double value = at(above, x) * (1 - part[x]) + at(above + 1, x) * part[x];
+            SET_DATA_BYTE(line, x, static_cast<int>(std::lround(value)));
         }
     }
     return level;

@@ -36,8 +36,8 @@ void allowThreads(bool allowed) {
 
 // The rectangle as the engine reads it best: the paper's brightness evened out (shadows and
 // falloff divided away, so that ink stands the same distance from paper everywhere), then
-// its lines of print brought level, then enlarged. A picture too small to even is read as it
-// is.
+// enlarged, then its lines of print brought level (on the enlarged picture a column's shift
+// is finer against the letters). A picture too small to even is read as it is.
 PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
     if (gray && tuning.evenLight > 0) {
         // The background is estimated on a picture of half the size, closed over a window
@@ -46,13 +46,13 @@ PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
                                                kEvenPaper))
             gray.reset(even);
     }
+    const float factor = tuning.enlargement;
+    if (gray && factor > 1)
+        gray.reset(pixScaleGrayLI(gray.get(), factor, factor));
     if (gray && tuning.straightenLines) {
         if (Pix* level = LineStraightening::straightened(gray.get(), kInkBelow, kEvenPaper))
             gray.reset(level);
     }
-    const float factor = tuning.enlargement;
-    if (gray && factor > 1)
-        gray.reset(pixScaleGrayLI(gray.get(), factor, factor));
     return gray;
 }
 

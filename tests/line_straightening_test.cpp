@@ -57,7 +57,7 @@ int firstInk(Pix* picture, int column) {
 
 } // namespace
 
-TEST(LineStraightening, BentLinesAreBroughtLevelToAPixel) {
+TEST(LineStraightening, BentLinesAreBroughtLevel) {
     struct Case {
         const char* pack;
         Bend bend;
