@@ -343,5 +343,24 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                     word[index].assign(1, 'i');
         start = end;
     }
+    // Four digits before a number's letter that ends the word: no additive number of four
+    // digits has a letter, so one digit is a glyph read twice. That is one of two equal
+    // digits side by side ("E1611a" for E161a, "E1161h" for E161h), the later pair if there
+    // are more, else the digit before the letter ("E-1614d" for E-161d). Not before an i or
+    // j, which may be E1101i's Roman numeral.
+    for (int start = 0; start + 4 < count; ++start) {
+        if ((start > 0 && !isNumberPrefix(word[start - 1])) ||
+            !std::all_of(word.begin() + start, word.begin() + start + 4, isDigit))
+            continue;
+        const std::string& letter = word[start + 4];
+        if (isNumberLetter(letter) && !isIn(letter, {"i", "j"}) &&
+            !isLetterOrDigit(at(start + 5))) {
+            int twice = start + 3;
+            while (twice > start && word[twice] != word[twice - 1])
+                --twice;
+            word[twice == start ? start + 3 : twice].clear();
+        }
+        break;
+    }
     return joined(word);
 }

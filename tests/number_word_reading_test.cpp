@@ -69,6 +69,10 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/1/1/0/1/i/y v/)", "(1101iv)"}, // a Roman iv's v
         {"3/3/9/i/l i/i/,", "339iii,"},    // three i's
         {"3/4/0/i/j i/i/.", "340iii."},    // ii with a stray stroke or iii: the text holds both
+        {"E/1/6/1/1/a/,", "E161a,"},       // four digits before a letter: one read twice
+        {"E/-/1/0/1/1/a", "E-101a"},
+        {"E/1/1/6/1/h", "E161h"},       // the pair that stands first
+        {"E/-/1/6/1/4/d/,", "E-161d,"}, // no pair: the digit before the letter
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -107,6 +111,9 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"{ 4/5/1/)", "{51)"},       // a bracket
         {"A 4/5/1/%", "A51%"},       // a percentage
         {"E/A 4/7/4/1", "EA741"},    // four digits then
+        {"1/6/1/1/j", "1611j"},      // a j, or an i, may be E1101i's Roman numeral
+        {"x/1/6/1/1/a", "x1611a"},   // not a number's opening
+        {"1/6/1/1/a/b", "1611ab"},   // the letter does not end the word
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
