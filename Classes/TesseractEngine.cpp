@@ -19,8 +19,6 @@ namespace {
 constexpr int kSmallestSide = 10;
 // The gray the paper is brought to when the light is evened out.
 constexpr int kEvenPaper = 200;
-// Darker than this on the evened paper is ink, for finding the lines of print.
-constexpr int kInkBelow = kEvenPaper * 3 / 4;
 
 struct PixDeleter {
     void operator()(Pix* pix) const { pixDestroy(&pix); }
@@ -50,7 +48,7 @@ PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
     if (gray && factor > 1)
         gray.reset(pixScaleGrayLI(gray.get(), factor, factor));
     if (gray && tuning.straightenLines) {
-        if (Pix* level = LineStraightening::straightened(gray.get(), kInkBelow, kEvenPaper))
+        if (Pix* level = LineStraightening::straightened(gray.get(), kEvenPaper))
             gray.reset(level);
     }
     return gray;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <leptonica/allheaders.h>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -26,7 +27,7 @@ using Bend = std::function<double(int column)>;
 
 // Lines of words on paper, each column moved down by `bend`; the last line stops halfway,
 // as the last line of a list does.
-PixPointer printedLines(const Bend& bend) {
+PixPointer printedLines(const Bend& bend, int ink = kInk) {
     PixPointer picture(pixCreate(kWidth, kHeight, 8));
     pixSetAllArbitrary(picture.get(), kPaper);
     for (int x = 0; x < kWidth; ++x) {
@@ -38,7 +39,7 @@ PixPointer printedLines(const Bend& bend) {
                 continue;
             for (int y = line * kPitch; y < line * kPitch + 7; ++y)
                 if (y + down >= 0 && y + down < kHeight)
-                    pixSetPixel(picture.get(), x, y + down, kInk);
+                    pixSetPixel(picture.get(), x, y + down, ink);
         }
     }
     return picture;
@@ -65,6 +66,11 @@ TEST(LineStraightening, BentLinesAreBroughtLevel) {
     const Case cases[] = {
         {"tilted 2 degrees", [](int x) { return x * std::tan(2 * M_PI / 180); }},
         {"tilted the other way", [](int x) { return (kWidth - x) * std::tan(1.5 * M_PI / 180); }},
+        // A strip's lines then lie lower than its neighbour's by more than a third of the
+        // distance between lines.
+        {"tilted 6 degrees", [](int x) { return x * std::tan(6 * M_PI / 180); }},
+        {"tilted 8 degrees the other way",
+         [](int x) { return (kWidth - x) * std::tan(8 * M_PI / 180); }},
         {"curved pack, middle high",
          [](int x) { return 12.0 * std::pow((x - kWidth / 2.0) / (kWidth / 2.0), 2); }},
         {"curved and tilted",
@@ -73,7 +79,7 @@ TEST(LineStraightening, BentLinesAreBroughtLevel) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.pack);
         const PixPointer bent = printedLines(test.bend);
-        const PixPointer level(LineStraightening::straightened(bent.get(), kInkBelow, kPaper));
+        const PixPointer level(LineStraightening::straightened(bent.get(), kPaper));
         ASSERT_NE(level, nullptr);
         // Every inked column of the first line now starts on the same row, give or take one.
         int lowest = kHeight;
@@ -90,24 +96,44 @@ TEST(LineStraightening, BentLinesAreBroughtLevel) {
     }
 }
 
+// Low-contrast print on a noisy photo is hardly darker than the paper's grain, yet its lines
+// must be followed as well as those of black print.
+TEST(LineStraightening, FaintPrintOnNoisyPaperIsBroughtLevel) {
+    const Bend bend = [](int x) { return x * std::tan(5 * M_PI / 180); };
+    const PixPointer picture = printedLines(bend, kPaper - 25);
+    std::mt19937 grain(7);
+    std::uniform_int_distribution<int> noise(-20, 20);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            l_uint32 value = 0;
+            pixGetPixel(picture.get(), x, y, &value);
+            pixSetPixel(
+                picture.get(), x, y,
+                static_cast<l_uint32>(std::clamp(static_cast<int>(value) + noise(grain), 0, 255)));
+        }
+    const std::vector<double> shifts = LineStraightening::columnShifts(picture.get(), kPaper);
+    ASSERT_EQ(shifts.size(), static_cast<std::size_t>(kWidth));
+    for (int x = 0; x < kWidth; x += 19)
+        EXPECT_NEAR(shifts[x] - shifts[0], bend(x) - bend(0), 2) << x;
+}
+
 TEST(LineStraightening, PicturesWithNothingToBringLevelAreLeftAlone) {
-    EXPECT_TRUE(
-        LineStraightening::columnShifts(printedLines([](int) { return 0.0; }).get(), kInkBelow)
-            .empty())
+    EXPECT_TRUE(LineStraightening::columnShifts(printedLines([](int) { return 0.0; }).get(), kPaper)
+                    .empty())
         << "level lines";
     EXPECT_TRUE(LineStraightening::columnShifts(
-                    printedLines([](int x) { return x / 1000.0; }).get(), kInkBelow)
+                    printedLines([](int x) { return x / 1000.0; }).get(), kPaper)
                     .empty())
         << "lines that fall less than a pixel";
     PixPointer blank(pixCreate(kWidth, kHeight, 8));
     pixSetAllArbitrary(blank.get(), kPaper);
-    EXPECT_TRUE(LineStraightening::columnShifts(blank.get(), kInkBelow).empty()) << "no print";
+    EXPECT_TRUE(LineStraightening::columnShifts(blank.get(), kPaper).empty()) << "no print";
     // One dark patch: ink, but no lines that repeat.
     pixRasterop(blank.get(), 100, 50, 200, 80, PIX_CLR, nullptr, 0, 0);
-    EXPECT_TRUE(LineStraightening::columnShifts(blank.get(), kInkBelow).empty()) << "a patch";
+    EXPECT_TRUE(LineStraightening::columnShifts(blank.get(), kPaper).empty()) << "a patch";
     const PixPointer narrow(pixCreate(100, kHeight, 8));
-    EXPECT_TRUE(LineStraightening::columnShifts(narrow.get(), kInkBelow).empty()) << "narrow";
+    EXPECT_TRUE(LineStraightening::columnShifts(narrow.get(), kPaper).empty()) << "narrow";
     const PixPointer color(pixCreate(kWidth, kHeight, 32));
-    EXPECT_TRUE(LineStraightening::columnShifts(color.get(), kInkBelow).empty()) << "not gray";
-    EXPECT_EQ(LineStraightening::straightened(nullptr, kInkBelow, kPaper), nullptr);
+    EXPECT_TRUE(LineStraightening::columnShifts(color.get(), kPaper).empty()) << "not gray";
+    EXPECT_EQ(LineStraightening::straightened(nullptr, kPaper), nullptr);
 }

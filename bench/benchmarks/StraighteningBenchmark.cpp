@@ -27,7 +27,7 @@ Pix* tiltedLines(int width, int height) {
 void Straightening(benchmark::State& state) {
     Pix* picture = tiltedLines(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        Pix* level = LineStraightening::straightened(picture, 150, 200);
+        Pix* level = LineStraightening::straightened(picture, 200);
         benchmark::DoNotOptimize(level);
         pixDestroy(&level);
     }
