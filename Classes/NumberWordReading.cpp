@@ -267,16 +267,16 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     }
     // What ends a number but no additive number ends in, right after the digits and ending
     // the word, is its letter misread: the first of the number's letters that the engine
-    // offered for it. That is a sign ("161¢" for 161c), or a letter after three digits
-    // ("479p" for 479b, "E943q" for E943a) other than a Roman numeral's and the l (451l may
-    // be 451i as well as 4511).
+    // offered for it. That is a sign ("161¢" for 161c, "E515\\" for E515i: no label prints a
+    // backslash), or a letter after three digits ("479p" for 479b, "E943q" for E943a) other
+    // than a Roman numeral's and the l (451l may be 451i as well as 4511).
     for (int index = 1; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
             continue;
         int digits = 0;
         while (digits < index && isDigit(word[index - 1 - digits]))
             ++digits;
-        const bool sign = word[index].size() > 1;
+        const bool sign = word[index].size() > 1 || word[index] == "\\";
         const bool strangeLetter = digits == 3 && isLetterOrDigit(word[index]) &&
                                    !isNumberLetter(word[index]) &&
                                    !isIn(word[index], {"l", "v", "x"});
@@ -326,9 +326,11 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         start = std::max(end, start + 1);
     }
     // A Roman numeral after the digits ("514ij" for 514ii, "339ili" for 339iii): two or
-    // three characters taken for small i's, ending the word's letters. Only E161j ends in a
-    // j, a single one. Three are sometimes a stray stroke beside ii ("340iji" for 340ii):
-    // then the text names 340iii beside 340ii, but with two the number itself would be lost.
+    // three characters taken for small i's, ending the word's letters, or a one after them
+    // ("E420i1" for E420ii). Three are sometimes a stray stroke beside ii ("340iji" for
+    // 340ii): then the text names 340iii beside 340ii, but with two the number itself would
+    // be lost. Only E161j ends in a j, a single one: after other digits it is an i ("440j"
+    // for 440i).
     for (int start = 1; start < count;) {
         if (!isDigit(word[start - 1]) || !looksLikeSmallI(word[start])) {
             ++start;
@@ -337,7 +339,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         int end = start;
         while (end < count && looksLikeSmallI(word[end]))
             ++end;
-        if ((end - start == 2 || end - start == 3) && !isLetterOrDigit(at(end)))
+        if (end - start < 3 && at(end) == "1" && isIn("i", characters[end]) &&
+            !isLetterOrDigit(at(end + 1)))
+            ++end;
+        const bool lastLetters = !isLetterOrDigit(at(end));
+        const bool loneJ = end - start == 1 && word[start] == "j" &&
+                           !(start >= 3 && word[start - 3] == "1" && word[start - 2] == "6" &&
+                             word[start - 1] == "1");
+        if ((end - start == 2 || end - start == 3 || loneJ) && lastLetters)
             for (int index = start; index < end; ++index)
                 if (isIn("i", characters[index]))
                     word[index].assign(1, 'i');

@@ -5,14 +5,14 @@
 
 // Chooses, among the engine's own readings of each character of a word, the ones that fit an
 // additive number when the word holds one. Blurred small print leaves a one and an l, a five
-// and an S, an i and a j or a closing bracket, a c or an e and a cent sign nearly alike, and
-// the engine often puts the wrong one first: "E161e" comes out as "El6le", "E452iii" as
-// "E4S2iii", "514ii" as "514ij", "E350i" as "E350)", "161c" as "161¢", "479b" as "479p",
-// "172i" as "1721". Where only a digit or a number's letter can stand (between digits,
-// between the E and the digits, a Roman numeral's i's, a bracket right after the digits that
-// closes nothing, a sign or a letter that no number ends in right after them, the last of
-// more digits than a number has) and the engine offered it, that is the reading. Nothing is
-// chosen that the engine did not offer, and words without a digit are left as read.
+// and an S, an i and a j, a backslash or a closing bracket, a c or an e and a cent sign
+// nearly alike, and the engine often puts the wrong one first: "E161e" comes out as
+// "El6le", "E452iii" as "E4S2iii", "514ii" as "514ij", "E350i" as "E350)", "161c" as "161¢",
+// "479b" as "479p", "172i" as "1721". Where only a digit or a number's letter can stand (between
+// digits, between the E and the digits, a Roman numeral's i's, a bracket right after the digits
+// that closes nothing, a sign or a letter that no number ends in right after them, the last of more
+// digits than a number has) and the engine offered it, that is the reading. Nothing is chosen that
+// the engine did not offer, and words without a digit are left as read.
 class NumberWordReading {
 public:
     NumberWordReading() = delete;

@@ -71,8 +71,11 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"3/4/0/i/j i/i/.", "340iii."},    // ii with a stray stroke or iii: the text holds both
         {"E/1/6/1/1/a/,", "E161a,"},       // four digits before a letter: one read twice
         {"E/-/1/0/1/1/a", "E-101a"},
-        {"E/1/1/6/1/h", "E161h"},       // the pair that stands first
-        {"E/-/1/6/1/4/d/,", "E-161d,"}, // no pair: the digit before the letter
+        {"E/1/1/6/1/h", "E161h"},            // the pair that stands first
+        {"E/-/1/6/1/4/d/,", "E-161d,"},      // no pair: the digit before the letter
+        {"E/-/3/4/1/\\ i 1 )/,", "E-341i,"}, // a backslash for the number's letter
+        {"E/4/2/0/i/1 \\ i/,", "E420ii,"},   // a one for a Roman numeral's second i
+        {"4/4/0/j i )/,", "440i,"},          // a j alone after digits but E161's
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
