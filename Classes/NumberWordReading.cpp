@@ -75,9 +75,18 @@ bool looksLikeDigit(const std::string& text) {
     return isIn(text, {"A", "S", "O", "G", "Z", "I", "L", "|", "T", "/", "$", "§"});
 }
 
-// Additive numbers of four digits run from 1000 to 1599.
+// Additive numbers of four digits: E1000 and E1001, E1100 to E1105, E1200 to E1209, and
+// from E1400 to E1599.
 bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
-    return digits[0] == "1" && digits[1] <= "5";
+    if (digits[0] != "1")
+        return false;
+    if (digits[1] == "0")
+        return digits[2] == "0" && digits[3] <= "1";
+    if (digits[1] == "1")
+        return digits[2] == "0" && digits[3] <= "5";
+    if (digits[1] == "2")
+        return digits[2] == "0";
+    return digits[1] == "4" || digits[1] == "5";
 }
 
 // The length in bytes of the E (or a currency sign the engine takes it for) that opens
@@ -268,20 +277,29 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // What ends a number but no additive number ends in, right after the digits and ending
     // the word, is its letter misread: the first of the number's letters that the engine
     // offered for it. That is a sign ("161¢" for 161c, "E515\\" for E515i: no label prints a
-    // backslash), or a letter after three digits ("479p" for 479b, "E943q" for E943a) other
-    // than a Roman numeral's and the l (451l may be 451i as well as 4511).
+    // backslash, "514/" for 514i), or a letter after three digits ("479p" for 479b, "E943q"
+    // for E943a) other than a Roman numeral's and the l (451l may be 451i as well as 4511).
+    // Only E161 ends in a g or an h: after other digits they are another letter misread
+    // ("470h" for 470b).
     for (int index = 1; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
             continue;
         int digits = 0;
         while (digits < index && isDigit(word[index - 1 - digits]))
             ++digits;
-        const bool sign = word[index].size() > 1 || word[index] == "\\";
-        const bool strangeLetter = digits == 3 && isLetterOrDigit(word[index]) &&
-                                   !isNumberLetter(word[index]) &&
-                                   !isIn(word[index], {"l", "v", "x"});
+        const bool sign = word[index].size() > 1 || isIn(word[index], {"\\", "/"});
+        const bool after161 = digits == 3 && word[index - 3] == "1" && word[index - 2] == "6" &&
+                              word[index - 1] == "1";
+        const bool onlyE161s = isIn(word[index], {"g", "h"}) && !after161;
+        const bool strangeLetter =
+            digits == 3 && isLetterOrDigit(word[index]) &&
+            ((!isNumberLetter(word[index]) && !isIn(word[index], {"l", "v", "x"})) || onlyE161s);
         if ((sign || strangeLetter) && !isLetterOrDigit(at(index + 1))) {
-            const std::string letter = numberLetterOffered(characters[index]);
+            Choices others;
+            for (const std::string& reading : characters[index])
+                if (!(onlyE161s && isIn(reading, {"g", "h", "j"})))
+                    others.push_back(reading);
+            const std::string letter = numberLetterOffered(others);
             if (!letter.empty())
                 word[index] = letter;
         }

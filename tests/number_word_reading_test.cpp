@@ -76,9 +76,15 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/-/3/4/1/\\ i 1 )/,", "E-341i,"}, // a backslash for the number's letter
         {"E/4/2/0/i/1 \\ i/,", "E420ii,"},   // a one for a Roman numeral's second i
         {"4/4/0/j i )/,", "440i,"},          // a j alone after digits but E161's
+        {"4/7/0/h b/,", "470b,"},            // an h after digits but E161's
+        {"(/1/0/1/4 8 a/)", "(101a)"},       // no number of four digits opens 101
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
+    // A slash for the number's letter, which the spelling above cannot hold: the j offered
+    // first is an i after other digits than E161's.
+    EXPECT_EQ(NumberWordReading::read({{"£"}, {"5"}, {"1"}, {"4"}, {"/", ")", "j", "i"}, {","}}),
+              "£514i,");
 }
 
 TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
@@ -101,6 +107,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"3/5/0/i 1/1/,", "350i1,"},             // an i among digits is a Roman numeral's
         {"3/5/0/i 1/i", "350ii"},                // and so is one before an i
         {"1/4/5/0 a", "1450"},                   // E1450 has four digits
+        {"1/0/0/1 a", "1001"},
+        {"1/6/1/h b/,", "161h,"}, // E161h
         {"1/1/0/1/i 1", "1101i"},
         {"4/1/4/0/1 i/,", "41401,"}, // five alone: a stray digit before E1401
         {"(/2/9 %/6/)", "(296)"},    // E296
