@@ -256,7 +256,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // A closing bracket right after the digits (or after the digits and an i) that closes
     // nothing is the number's small i (or E161j's j), whose dot the blur took: "E350)" for
     // E350i, in "(420))" one of the two, "(504i})" for (504ii). Print closes only what it
-    // opened.
+    // opened. After 161, where both are numbers, it is the one the engine offered first.
     for (int index = 1; index < count; ++index) {
         const bool afterDigits = isDigit(word[index - 1]) ||
                                  (index >= 2 && word[index - 1] == "i" && isDigit(word[index - 2]));
@@ -267,9 +267,13 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             ++closing;
         std::vector<std::string> ahead(word.begin(), word.begin() + index);
         if (closing - index > openBracketsAfter(joined(ahead), openBrackets)) {
-            if (isIn("i", characters[index]))
+            const bool after161 = index >= 3 && word[index - 3] == "1" && word[index - 2] == "6" &&
+                                  word[index - 1] == "1";
+            const auto i = std::find(characters[index].begin(), characters[index].end(), "i");
+            const auto j = std::find(characters[index].begin(), characters[index].end(), "j");
+            if (i != characters[index].end() && !(after161 && j < i))
                 word[index].assign(1, 'i');
-            else if (isIn("j", characters[index]))
+            else if (j != characters[index].end())
                 word[index].assign(1, 'j');
         }
         break;
@@ -371,17 +375,24 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         start = end;
     }
     // Four digits before a number's letter that ends the word: no additive number of four
-    // digits has a letter, so one digit is a glyph read twice. That is one of two equal
-    // digits side by side ("E1611a" for E161a, "E1161h" for E161h), the later pair if there
-    // are more, else the digit before the letter ("E-1614d" for E-161d). Not before an i or
-    // j, which may be E1101i's Roman numeral.
+    // digits has a letter but E1101's Roman numerals, so one digit is a glyph read twice.
+    // That is one of two equal digits side by side ("E1611a" for E161a, "E1161h" for E161h,
+    // "E-3339ii" for E339ii), the later pair if there are more, else the digit before the
+    // letter ("E-1614d" for E-161d).
     for (int start = 0; start + 4 < count; ++start) {
         if ((start > 0 && !isNumberPrefix(word[start - 1])) ||
             !std::all_of(word.begin() + start, word.begin() + start + 4, isDigit))
             continue;
         const std::string& letter = word[start + 4];
-        if (isNumberLetter(letter) && !isIn(letter, {"i", "j"}) &&
-            !isLetterOrDigit(at(start + 5))) {
+        int roman = start + 4;
+        while (roman < count && isIn(word[roman], {"i", "v"}))
+            ++roman;
+        const bool romanNumeral = roman > start + 4 && !isLetterOrDigit(at(roman)) &&
+                                  !(word[start] == "1" && word[start + 1] == "1" &&
+                                    word[start + 2] == "0" && word[start + 3] == "1");
+        if ((isNumberLetter(letter) && !isIn(letter, {"i", "j"}) &&
+             !isLetterOrDigit(at(start + 5))) ||
+            romanNumeral) {
             int twice = start + 3;
             while (twice > start && word[twice] != word[twice - 1])
                 --twice;

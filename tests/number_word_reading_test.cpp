@@ -78,6 +78,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/4/0/j i )/,", "440i,"},          // a j alone after digits but E161's
         {"4/7/0/h b/,", "470b,"},            // an h after digits but E161's
         {"(/1/0/1/4 8 a/)", "(101a)"},       // no number of four digits opens 101
+        {"E/-/3/3/3/9/i/i/,", "E-339ii,"},   // and none but E1101 has a Roman numeral
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -138,9 +139,12 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         std::string read;
     };
     const Case cases[] = {
-        {"E/3/5/0/) i", 0, "E350i"},       // nothing open
-        {"(/4/2/0/) i/)/,", 0, "(420i),"}, // two closing, one open
-        {"(/1/6/1/) j/)/,", 0, "(161j),"}, // the j of E161j
+        {"E/3/5/0/) i", 0, "E350i"},         // nothing open
+        {"(/4/2/0/) i/)/,", 0, "(420i),"},   // two closing, one open
+        {"(/1/6/1/) j/)/,", 0, "(161j),"},   // the j of E161j
+        {"(/1/6/1/) j i/)/,", 0, "(161j),"}, // after 161 the one offered first
+        {"(/1/6/1/) i j/)/,", 0, "(161i),"},
+        {"(/3/5/0/) j i/)/,", 0, "(350i),"}, // after other digits the i
         {"E/5/0/3/} i/,", 0, "E503i,"},
         {"(/5/0/4/i/} i/)", 0, "(504ii)"}, // after the digits and an i
         {"E/3/5/0/) i", 1, "E350)"},       // it closes the bracket opened before
