@@ -331,11 +331,19 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool noNumber = (end - start == 4 &&
                                !mayBeFourDigitNumber({word.begin() + start, word.begin() + end})) ||
                               (end - start == 5 && beforeSmallIs);
-        // A percent sign read as "96" ("(4996)" for (49%)), the 9 offered as the sign.
-        const bool percent = end - start == 4 && noNumber && !beforeSmallIs &&
-                             word[end - 2] == "9" && word[end - 1] == "6" &&
-                             isIn("%", characters[end - 2]) && !isLetterOrDigit(at(end));
-        if (percent) {
+        // A percent sign read as "96" ("(4996)" for (49%), "(9.296)" for (9.2%): a number
+        // after a decimal point is no additive's), the 9 offered as the sign; or read as a 9
+        // before the sign ("(249%)" for (24%)).
+        const bool decimals = start >= 2 && word[start - 1] == "." && isDigit(word[start - 2]);
+        const bool percent = (end - start == 4 || (decimals && end - start >= 3)) &&
+                             (noNumber || decimals) && !beforeSmallIs && word[end - 2] == "9" &&
+                             word[end - 1] == "6" && isIn("%", characters[end - 2]) &&
+                             !isLetterOrDigit(at(end));
+        const bool percentTwice = end - start == 3 && at(end) == "%" && word[end - 1] == "9" &&
+                                  isIn("%", characters[end - 1]);
+        if (percentTwice) {
+            word[end - 1].clear();
+        } else if (percent) {
             word[end - 2] = "%";
             word[end - 1].clear();
         } else if (noNumber && !isLetterOrDigit(at(smallIs))) {

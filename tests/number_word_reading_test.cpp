@@ -54,10 +54,12 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/E/-/1/7/2/1 i 3/,", "(E-172i,"}, // four digits that are no additive number
         {"1/6/1/9 g q/)", "161g)"},
         {"{/1/6/0/8 a 9/}", "{160a}"},
-        {"4/5/2/3 ) i/j i", "452ii"},      // and before a Roman numeral's i
-        {"E/1/1/0/1/1 i/i/,", "E1101ii,"}, // five digits before one
-        {"(/4/9/9 % 4/6 %/)/,", "(49%),"}, // a percent sign read as 96
-        {"E/A 4/7/4", "E474"},             // too few digits after the E: a look-alike opens them
+        {"4/5/2/3 ) i/j i", "452ii"},           // and before a Roman numeral's i
+        {"E/1/1/0/1/1 i/i/,", "E1101ii,"},      // five digits before one
+        {"(/4/9/9 % 4/6 %/)/,", "(49%),"},      // a percent sign read as 96
+        {"(/9/./2/9 % 5/6 % 0/)/,", "(9.2%),"}, // after a decimal point
+        {"(/2/4/9 % 5/%/)/,", "(24%),"},        // or as a 9 before the sign
+        {"E/A 4/7/4", "E474"}, // too few digits after the E: a look-alike opens them
         {"A 4/6/0/i/)", "460i)"},
         {"$ 5/3/0/,", "530,"},
         {"S 5/O 0/0/i/i/i", "500iii"},
