@@ -355,6 +355,22 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         start = std::max(end, start + 1);
     }
+    // A stroke between three digits and i's and v's that it would make no Roman numeral ("iiv"
+    // or "iiii") is a one read twice: "1101liv" for 1101iv, "341liii" for 341iii.
+    for (int index = 3; index < count; ++index) {
+        if (!isDigit(word[index - 1]) || isDigit(word[index]))
+            continue;
+        if (isDigit(word[index - 2]) && isDigit(word[index - 3]) &&
+            isIn(word[index], {"l", "I", "|"})) {
+            std::string numeral;
+            int end = index + 1;
+            while (end < count && isIn(word[end], {"i", "v"}))
+                numeral += word[end++];
+            if ((numeral == "iv" || numeral == "iii") && !isLetterOrDigit(at(end)))
+                word[index].clear();
+        }
+        break;
+    }
     // A Roman numeral after the digits ("514ij" for 514ii, "339ili" for 339iii): two or
     // three characters taken for small i's, ending the word's letters, or a one after them
     // ("E420i1" for E420ii). Three are sometimes a stray stroke beside ii ("340iji" for

@@ -81,6 +81,8 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/7/0/h b/,", "470b,"},            // an h after digits but E161's
         {"(/1/0/1/4 8 a/)", "(101a)"},       // no number of four digits opens 101
         {"E/-/3/3/3/9/i/i/,", "E-339ii,"},   // and none but E1101 has a Roman numeral
+        {"1/1/0/1/l/i/v/,", "1101iv,"},      // a one read twice before a Roman numeral
+        {"3/4/1/I/i/i/i", "341iii"},
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
