@@ -47,6 +47,16 @@ bool looksLikeRoundOrS(const std::string& text) {
     return isIn(text, {"O", "o", "S", "s"});
 }
 
+// Whether the characters of `word` from `from` on spell `digits`.
+bool spells(const std::vector<std::string>& word, int from, const std::string& digits) {
+    if (from < 0 || from + static_cast<int>(digits.size()) > static_cast<int>(word.size()))
+        return false;
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        if (word[from + k] != std::string(1, digits[k]))
+            return false;
+    return true;
+}
+
 std::string joined(const std::vector<std::string>& characters) {
     std::string whole;
     for (const std::string& character : characters)
@@ -267,8 +277,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             ++closing;
         std::vector<std::string> ahead(word.begin(), word.begin() + index);
         if (closing - index > openBracketsAfter(joined(ahead), openBrackets)) {
-            const bool after161 = index >= 3 && word[index - 3] == "1" && word[index - 2] == "6" &&
-                                  word[index - 1] == "1";
+            const bool after161 = spells(word, index - 3, "161");
             const auto i = std::find(characters[index].begin(), characters[index].end(), "i");
             const auto j = std::find(characters[index].begin(), characters[index].end(), "j");
             if (i != characters[index].end() && !(after161 && j < i))
@@ -292,8 +301,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         while (digits < index && isDigit(word[index - 1 - digits]))
             ++digits;
         const bool sign = word[index].size() > 1 || isIn(word[index], {"\\", "/"});
-        const bool after161 = digits == 3 && word[index - 3] == "1" && word[index - 2] == "6" &&
-                              word[index - 1] == "1";
+        const bool after161 = digits == 3 && spells(word, index - 3, "161");
         const bool onlyE161s = isIn(word[index], {"g", "h"}) && !after161;
         const bool strangeLetter =
             digits == 3 && isLetterOrDigit(word[index]) &&
@@ -389,9 +397,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             !isLetterOrDigit(at(end + 1)))
             ++end;
         const bool lastLetters = !isLetterOrDigit(at(end));
-        const bool loneJ = end - start == 1 && word[start] == "j" &&
-                           !(start >= 3 && word[start - 3] == "1" && word[start - 2] == "6" &&
-                             word[start - 1] == "1");
+        const bool loneJ =
+            end - start == 1 && word[start] == "j" && !spells(word, start - 3, "161");
         if ((end - start == 2 || end - start == 3 || loneJ) && lastLetters)
             for (int index = start; index < end; ++index)
                 if (isIn("i", characters[index]))
@@ -411,9 +418,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         int roman = start + 4;
         while (roman < count && isIn(word[roman], {"i", "v"}))
             ++roman;
-        const bool romanNumeral = roman > start + 4 && !isLetterOrDigit(at(roman)) &&
-                                  !(word[start] == "1" && word[start + 1] == "1" &&
-                                    word[start + 2] == "0" && word[start + 3] == "1");
+        const bool romanNumeral =
+            roman > start + 4 && !isLetterOrDigit(at(roman)) && !spells(word, start, "1101");
         if ((isNumberLetter(letter) && !isIn(letter, {"i", "j"}) &&
              !isLetterOrDigit(at(start + 5))) ||
             romanNumeral) {
