@@ -3,6 +3,7 @@
 #include "GrayRectangle.h"
 #include "LineStraightening.h"
 #include "NumberWordReading.h"
+#include "PrintPolarity.h"
 #include "StandardErrorCapture.h"
 
 #include <QByteArray>
@@ -32,11 +33,14 @@ void allowThreads(bool allowed) {
     omp_set_max_active_levels(allowed ? runtimeLimit : 0);
 }
 
-// The rectangle as the engine reads it best: the paper's brightness evened out (shadows and
-// falloff divided away, so that ink stands the same distance from paper everywhere), then
-// enlarged, then its lines of print brought level (on the enlarged picture a column's shift
-// is finer against the letters). A picture too small to even is read as it is.
+// The rectangle as the engine reads it best: light print on a dark label turned to dark
+// print on light, the paper's brightness evened out (shadows and falloff divided away, so
+// that ink stands the same distance from paper everywhere), then enlarged, then its lines of
+// print brought level (on the enlarged picture a column's shift is finer against the
+// letters). A picture too small to even is read as it is.
 PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
+    if (gray && tuning.turnLightPrint && PrintPolarity::isLightOnDark(gray.get()))
+        pixInvert(gray.get(), gray.get());
     if (gray && tuning.evenLight > 0) {
         // The background is estimated on a picture of half the size, closed over a window
         // wider than any stroke, so the ink drops out of it.

@@ -29,6 +29,9 @@ public:
         // After the shrink to 800 pixels small print is 10 to 15 pixels high, below what the
         // engine reads well: twice that size reads far better and costs a little time.
         float enlargement = 2;
+        // Light print on a dark label is turned to dark print on light paper before
+        // anything else (PrintPolarity): the engine finds no lines in light print.
+        bool turnLightPrint = true;
         // Shadows and light falling off across a pack leave ink in the dark part as bright as
         // paper in the light part; the paper's brightness, estimated over windows of this many
         // pixels of the 800-pixel picture, is divided out before anything else. 0 leaves it.

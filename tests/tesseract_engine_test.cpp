@@ -46,6 +46,20 @@ platform::Image twoLinesHalfInShadow() {
     return platform::Image(picture);
 }
 
+// The two lines in white on a dark blue label, as some packs print their lists.
+platform::Image twoLinesLightOnDark() {
+    QImage picture(1000, 500, QImage::Format_RGB32);
+    picture.fill(QColor(30, 40, 90));
+    QPainter painter(&picture);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.setPen(QColor(250, 250, 245));
+    painter.drawText(60, 120, QStringLiteral("Acidity regulator (E330), salt."));
+    painter.drawText(60, 380, QStringLiteral("Colour: E100, preservative E200."));
+    return platform::Image(picture);
+}
+
 // An ingredients list printed round a can: its lines bow, so that the start of each line
 // lies lower than the picture's middle by more than the distance between lines. Read as
 // they run, neighbouring lines are taken into one another and E307 and E440 are lost.
@@ -99,6 +113,11 @@ TEST_F(RealEngine, TwoRunsInARowReadTheirRectanglesAlone) {
 
 TEST_F(RealEngine, NumbersAreReadInTheShadowAsInTheLight) {
     EXPECT_EQ(ocr.convertImageToTextLocal(twoLinesHalfInShadow(), {0, 0, 1000, 500}),
+              QStringList({"100", "200", "330"}));
+}
+
+TEST_F(RealEngine, LightPrintOnADarkLabelIsReadLikeDarkPrint) {
+    EXPECT_EQ(ocr.convertImageToTextLocal(twoLinesLightOnDark(), {0, 0, 1000, 500}),
               QStringList({"100", "200", "330"}));
 }
 

@@ -1,7 +1,9 @@
 // Bringing the lines of an ingredients area level, on the enlarged picture the engine reads:
 // a short list (the area of a 1936-wide photo, shrunk to 800 and enlarged twice) and the
-// whole of an 800 by 1068 picture enlarged twice.
+// whole of an 800 by 1068 picture enlarged twice. And telling light print from dark on the
+// same rectangles before their enlargement.
 #include "LineStraightening.h"
+#include "PrintPolarity.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -34,6 +36,15 @@ void Straightening(benchmark::State& state) {
     pixDestroy(&picture);
 }
 
+// Telling light print from dark runs on the rectangle before it is enlarged.
+void PrintPolarityCheck(benchmark::State& state) {
+    Pix* picture = tiltedLines(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrintPolarity::isLightOnDark(picture));
+    pixDestroy(&picture);
+}
+
 } // namespace
 
 BENCHMARK(Straightening)->Args({1242, 232})->Args({1600, 2136})->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintPolarityCheck)->Args({621, 116})->Args({800, 1068})->Unit(benchmark::kMillisecond);

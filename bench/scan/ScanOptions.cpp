@@ -106,6 +106,9 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
          QStringLiteral("n")},
         {QStringLiteral("as-tilted"),
          QStringLiteral("Read lines of print as they run, without bringing them level.")},
+        {QStringLiteral("as-printed"),
+         QStringLiteral("Read light print on a dark label as it is, without turning it to "
+                        "dark on light.")},
         {QStringLiteral("engine-var"),
          QStringLiteral("An engine variable set as the engine starts, replacing the tuning's "
                         "value of the same name (repeat for more)."),
@@ -124,6 +127,7 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
     options.tuning.threads = parser.isSet(QStringLiteral("threads"));
     options.tuning.numberReading = !parser.isSet(QStringLiteral("as-read"));
     options.tuning.straightenLines = !parser.isSet(QStringLiteral("as-tilted"));
+    options.tuning.turnLightPrint = !parser.isSet(QStringLiteral("as-printed"));
     if (parser.isSet(QStringLiteral("language-data")))
         options.languageData = parser.value(QStringLiteral("language-data"));
     options.compareWithCli = parser.isSet(QStringLiteral("cli"));

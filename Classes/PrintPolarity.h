@@ -1,0 +1,20 @@
+#pragma once
+
+struct Pix;
+
+// Some packs print their ingredients in light ink on a dark label (white on navy, yellow on
+// red). The engine finds and reads lines of dark print on light paper only: handed light
+// print, it finds no text at all. This tells the two apart so the picture can be turned to
+// dark on light first.
+class PrintPolarity {
+public:
+    PrintPolarity() = delete;
+
+    // Whether an 8-bit gray picture holds light print on darker paper. The picture is cut
+    // into small squares, and each square that holds both print and paper says which of
+    // its two tones covers less of it: print covers less of a square than the paper round
+    // it. Squares of paper alone, of a smooth change of light, or half and half, say
+    // nothing. Light print only when such squares outnumber those of dark print by two to
+    // one, so that a label of dark print is never turned over on a guess.
+    static bool isLightOnDark(Pix* gray);
+};
