@@ -23,7 +23,7 @@ constexpr double kReferenceSide = 2592;
 // Views tried until the selected list holds nothing else printed.
 constexpr int kViewAttempts = 12;
 
-enum class Purpose : unsigned { Text, Style, Layout, View, Look };
+enum class Purpose : unsigned { Text, Style, Layout, View, Look, Tone };
 
 std::mt19937 seeded(const LabelSetOptions& options, int textPixelSize, int index, Purpose purpose,
                     unsigned extra = 0) {
@@ -82,7 +82,9 @@ LabelFixture LabelFixtureSet::make(const QStringList& catalogueNumbers,
         LabelText::compose(catalogueNumbers, options.numbersPerLabel, textRandom);
     const NutritionText nutrition = NutritionText::compose(catalogueNumbers, textRandom);
     std::mt19937 styleRandom = seeded(options, textPixelSize, index, Purpose::Style);
-    const PackStyle style = PackStyle::random(level, styleRandom);
+    PackStyle style = PackStyle::random(level, styleRandom);
+    std::mt19937 toneRandom = seeded(options, textPixelSize, index, Purpose::Tone);
+    style.maybeReverse(level, toneRandom);
     std::mt19937 layoutRandom = seeded(options, textPixelSize, index, Purpose::Layout);
     const QSize canvas = canvasFor(options, index);
 

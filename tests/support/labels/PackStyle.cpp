@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace labels {
 
@@ -18,6 +19,11 @@ constexpr std::array kFamilies = {"DejaVu Sans", "DejaVu Serif", "Liberation San
 constexpr std::array<QRgb, 6> kInks = {0x141414, 0x303030, 0x141e5a, 0x46281a, 0x143c1e, 0x640a1e};
 constexpr std::array<QRgb, 7> kPapers = {0xfafaf8, 0xfaf3dc, 0xfcf6be, 0xe1eefa,
                                          0xe4f5e4, 0xebebeb, 0xfae6eb};
+// Some packs print their list in light ink on a dark label: white, cream or yellow on navy,
+// maroon, bottle green, brown, black or red.
+constexpr std::array<QRgb, 3> kLightInks = {0xfafaf8, 0xfaf0c8, 0xfadc50};
+constexpr std::array<QRgb, 6> kDarkPapers = {0x1e285a, 0x5a1428, 0x1e4628,
+                                             0x46321e, 0x1e1e1e, 0xa01e1e};
 constexpr std::array<QRgb, 8> kPackColours = {0xc81e1e, 0x1e50b4, 0xf0c828, 0x289646,
                                               0xf08c1e, 0x643c96, 0x6e4628, 0x1e1e1e};
 
@@ -36,9 +42,10 @@ QColor atLevel(QRgb colour, int level) {
 }
 
 // Ink thinned towards the paper until their green channels lie `contrast` levels apart, as
-// faded print looks.
+// faded print looks (dark ink on light paper or light ink on dark).
 QColor faded(QColor ink, QColor paper, int contrast) {
-    const double share = contrast / std::max(1.0, static_cast<double>(paper.green() - ink.green()));
+    const double share =
+        contrast / std::max(1.0, static_cast<double>(std::abs(paper.green() - ink.green())));
     const auto mix = [share](int from, int to) {
         return std::clamp(static_cast<int>(to + (from - to) * share), 0, 255);
     };
@@ -69,6 +76,19 @@ PackStyle PackStyle::random(Level level, std::mt19937& random) {
         style.ink = faded(style.ink, style.paper, static_cast<int>(between(random, 55, 95)));
     }
     return style;
+}
+
+void PackStyle::maybeReverse(Level level, std::mt19937& random) {
+    if (random() % 8 != 0)
+        return;
+    reversed = true;
+    ink = QColor(any(kLightInks, random));
+    paper = QColor(any(kDarkPapers, random));
+    if (level == Level::Hard) {
+        // Light ink worn into a dark card: 55 to 95 gray levels apart here too.
+        paper = atLevel(paper.rgb(), static_cast<int>(between(random, 30, 70)));
+        ink = faded(ink, paper, static_cast<int>(between(random, 55, 95)));
+    }
 }
 
 } // namespace labels

@@ -17,6 +17,7 @@ struct PackStyle {
     QString fontFamily;
     bool bold = false;      // the whole list in bold, as some packs print it
     bool justified = false; // lines set flush on both sides
+    bool reversed = false;  // light ink on a dark label
     QColor ink;
     QColor paper;
     Background background = Background::Plain;
@@ -29,6 +30,9 @@ struct PackStyle {
     // Type, layout and pack colours are the same at every level for the same random
     // sequence; ink and paper come closer together at the hard level (low contrast).
     static PackStyle random(Level level, std::mt19937& random);
+    // One pack in eight prints light ink on a dark label instead; drawn from a sequence of
+    // its own, so that the others stay as they were.
+    void maybeReverse(Level level, std::mt19937& random);
 };
 
 } // namespace labels
