@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <leptonica/allheaders.h>
 
 namespace {
@@ -81,4 +82,32 @@ bool PrintPolarity::isLightOnDark(Pix* gray) {
         }
     }
     return lightPrint > 2 * darkPrint;
+}
+
+void PrintPolarity::turnOver(Pix* gray, int paper, double stretch) {
+    if (!gray || pixGetDepth(gray) != 8)
+        return;
+    const int width = pixGetWidth(gray);
+    const int height = pixGetHeight(gray);
+    l_uint32* data = pixGetData(gray);
+    const int wordsPerLine = pixGetWpl(gray);
+    std::array<long, 256> counts{};
+    for (int row = 0; row < height; ++row) {
+        const l_uint32* line = data + static_cast<long>(row) * wordsPerLine;
+        for (int column = 0; column < width; ++column)
+            ++counts[GET_DATA_BYTE(line, column)];
+    }
+    const long half = static_cast<long>(width) * height / 2;
+    int paperTone = 0;
+    for (long seen = counts[0]; paperTone < 255 && seen <= half; seen += counts[++paperTone]) {
+    }
+    std::array<l_uint32, 256> turned{};
+    for (int value = 0; value < 256; ++value)
+        turned[value] = static_cast<l_uint32>(std::clamp(
+            static_cast<int>(std::lround(paper - stretch * (value - paperTone))), 0, 255));
+    for (int row = 0; row < height; ++row) {
+        l_uint32* line = data + static_cast<long>(row) * wordsPerLine;
+        for (int column = 0; column < width; ++column)
+            SET_DATA_BYTE(line, column, turned[GET_DATA_BYTE(line, column)]);
+    }
 }

@@ -17,4 +17,11 @@ public:
     // nothing. Light print only when such squares outnumber those of dark print by two to
     // one, so that a label of dark print is never turned over on a guess.
     static bool isLightOnDark(Pix* gray);
+
+    // Turns light print on dark paper, in place, into dark print on light paper: the
+    // paper's tone (the median, for the paper covers most of the picture) becomes `paper`,
+    // and a pixel that lay some way above the paper's tone lies `stretch` times as far below
+    // `paper` (clamped to black), one darker than the paper as far above it. Nothing happens
+    // to a picture that is not 8-bit gray.
+    static void turnOver(Pix* gray, int paper, double stretch);
 };

@@ -20,6 +20,10 @@ namespace {
 constexpr int kSmallestSide = 10;
 // The gray the paper is brought to when the light is evened out.
 constexpr int kEvenPaper = 200;
+// Light print turned to dark stands this many times further from its paper than it did: worn
+// light ink on a dark label lies closer to its paper than dark ink does to light paper, which
+// the evening of the light (a division by the paper) would bring closer still.
+constexpr double kLightPrintStretch = 1.75;
 
 struct PixDeleter {
     void operator()(Pix* pix) const { pixDestroy(&pix); }
@@ -34,13 +38,13 @@ void allowThreads(bool allowed) {
 }
 
 // The rectangle as the engine reads it best: light print on a dark label turned to dark
-// print on light, the paper's brightness evened out (shadows and falloff divided away, so
+// print on light paper, the paper's brightness evened out (shadows and falloff divided away, so
 // that ink stands the same distance from paper everywhere), then enlarged, then its lines of
 // print brought level (on the enlarged picture a column's shift is finer against the
 // letters). A picture too small to even is read as it is.
 PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
     if (gray && tuning.turnLightPrint && PrintPolarity::isLightOnDark(gray.get()))
-        pixInvert(gray.get(), gray.get());
+        PrintPolarity::turnOver(gray.get(), kEvenPaper, kLightPrintStretch);
     if (gray && tuning.evenLight > 0) {
         // The background is estimated on a picture of half the size, closed over a window
         // wider than any stroke, so the ink drops out of it.

@@ -124,3 +124,25 @@ TEST(PrintPolarity, PicturesWithoutPrintAreTakenAsTheyAre) {
     EXPECT_FALSE(PrintPolarity::isLightOnDark(colour.get())) << "not gray";
     EXPECT_FALSE(PrintPolarity::isLightOnDark(nullptr));
 }
+
+TEST(PrintPolarity, TurningOverPutsThePaperAtItsToneAndStretchesThePrint) {
+    // Paper of 40 covering most of the picture, print of 90 and of 250, a darker speck of 20.
+    const PixPointer label(pixCreate(40, 20, 8));
+    pixSetAllArbitrary(label.get(), 40);
+    pixSetPixel(label.get(), 1, 1, 90);
+    pixSetPixel(label.get(), 2, 1, 250);
+    pixSetPixel(label.get(), 3, 1, 20);
+    PrintPolarity::turnOver(label.get(), 200, 1.5);
+    const struct {
+        int x;
+        l_uint32 expected;
+    } pixels[] = {{0, 200}, {1, 125}, {2, 0}, {3, 230}};
+    for (const auto& pixel : pixels) {
+        l_uint32 value = 0;
+        pixGetPixel(label.get(), pixel.x, 1, &value);
+        EXPECT_EQ(value, pixel.expected) << pixel.x;
+    }
+    const PixPointer colour(pixCreate(4, 4, 32));
+    PrintPolarity::turnOver(colour.get(), 200, 1.5);
+    PrintPolarity::turnOver(nullptr, 200, 1.5);
+}
