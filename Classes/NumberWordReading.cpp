@@ -57,6 +57,33 @@ bool spells(const std::vector<std::string>& word, int from, const std::string& d
     return true;
 }
 
+// A list printed in capitals prints its numbers' letters in capitals too: "E472E", "E160A",
+// "E341III". The catalogue writes them small, so the capitals right after a number's three
+// digits (or E1101's four) that make its letter or its Roman numeral, ending the word, are
+// written small; the rules that follow then take them as they take small ones.
+void writeNumberLettersSmall(std::vector<std::string>& word) {
+    static const std::vector<std::string> numerals = {"I",  "II",  "III",  "IV", "V",
+                                                      "VI", "VII", "VIII", "IX"};
+    const int count = static_cast<int>(word.size());
+    for (int start = 1; start < count; ++start) {
+        if (!isDigit(word[start - 1]) || isDigit(word[start]))
+            continue;
+        int digits = 0;
+        while (digits < start && isDigit(word[start - 1 - digits]))
+            ++digits;
+        int end = start;
+        std::string capitals;
+        while (end < count && word[end].size() == 1 && word[end][0] >= 'A' && word[end][0] <= 'Z')
+            capitals += word[end++];
+        const bool endsWord = end == count || !isLetterOrDigit(word[end]);
+        const bool letter = capitals.size() == 1 && capitals[0] <= 'J';
+        const bool ofNumber = digits == 3 || (digits == 4 && spells(word, start - 4, "1101"));
+        if (ofNumber && endsWord && (letter || isIn(capitals, numerals)))
+            for (int index = start; index < end; ++index)
+                word[index][0] = static_cast<char>(word[index][0] - 'A' + 'a');
+    }
+}
+
 std::string joined(const std::vector<std::string>& characters) {
     std::string whole;
     for (const std::string& character : characters)
@@ -101,6 +128,35 @@ bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
 
 // The length in bytes of the E (or a currency sign the engine takes it for) that opens
 // `text` from `at`, or 0.
+// A capital Roman numeral is read as ones or strokes, the capital I offered for each:
+// "(3221)" for (322I), "450lI1" for 450III, "E-336l" for E-336I, "11011" for 1101I. After a
+// number's three digits (or E1101's four), one to three of them ending the word are its small
+// i's, unless they make a number of four digits that a number may have (E1001, E1101).
+void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
+                                const std::vector<NumberWordReading::Choices>& characters) {
+    const int count = static_cast<int>(word.size());
+    for (int start = 3; start < count; ++start) {
+        int digits = 0;
+        while (digits < start && isDigit(word[start - 1 - digits]))
+            ++digits;
+        const bool e1101 = digits == 4 && spells(word, start - 4, "1101");
+        // "110" before a one is E1101's first three digits: its numeral follows the one.
+        if ((digits != 3 && !e1101) || (spells(word, start - 3, "110") && word[start] == "1"))
+            continue;
+        int end = start;
+        while (end < count && end - start < 3 && isIn(word[end], {"1", "I", "l", "|", "!"}) &&
+               isIn("I", characters[end]))
+            ++end;
+        if (end == start || (end < count && isLetterOrDigit(word[end])))
+            continue;
+        if (!e1101 && end - start == 1 && word[start] == "1" &&
+            mayBeFourDigitNumber({word[start - 3], word[start - 2], word[start - 1], "1"}))
+            continue;
+        for (int index = start; index < end; ++index)
+            word[index] = "i";
+    }
+}
+
 std::size_t numbersELength(const std::string& text, std::size_t at) {
     for (const std::string e : {"E", "£", "€"})
         if (text.compare(at, e.size(), e) == 0)
@@ -147,6 +203,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
 
     const int count = static_cast<int>(word.size());
     auto at = [&](int index) { return index >= 0 && index < count ? word[index] : std::string(); };
+    writeNumberLettersSmall(word);
+    readCapitalNumeralsAsSmall(word, characters);
     // The digit each character would be read as where only a digit fits: a one for the
     // characters taken for ones, when the engine offered it; for the round and S-shaped
     // letters the first digit the engine offered ("ES43a" is read E943a, its S offered as a 9

@@ -83,6 +83,14 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/-/3/3/3/9/i/i/,", "E-339ii,"},   // and none but E1101 has a Roman numeral
         {"1/1/0/1/l/i/v/,", "1101iv,"},      // a one read twice before a Roman numeral
         {"3/4/1/I/i/i/i", "341iii"},
+        {"E/4/7/2/E/,", "E472e,"}, // a list in capitals: the number's letter written small
+        {"(/E/1/6/0/A/)", "(E160a)"},
+        {"E/3/4/1/I/I/I", "E341iii"}, // and its Roman numeral
+        {"1/1/0/1/I/V", "1101iv"},
+        {"(/3/2/2/1 I/)", "(322i)"}, // a capital numeral read as ones, the capital offered
+        {"4/5/0/l I/I 1/1 I/)/,", "450iii),"},
+        {"E/-/3/3/6/l I/,", "E-336i,"},
+        {"1/1/0/1/1 I/1 I/,", "1101ii,"},
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -113,23 +121,27 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"3/5/0/i 1/i", "350ii"},                // and so is one before an i
         {"1/4/5/0 a", "1450"},                   // E1450 has four digits
         {"1/0/0/1 a", "1001"},
+        {"1/0/0/1 I", "1001"},    // E1001, not E100i
         {"1/6/1/h b/,", "161h,"}, // E161h
         {"1/1/0/1/i 1", "1101i"},
-        {"4/1/4/0/1 i/,", "41401,"}, // five alone: a stray digit before E1401
-        {"(/2/9 %/6/)", "(296)"},    // E296
-        {"(/1/4/9 %/6/)", "(1496)"}, // four digits that may be a number
-        {"4/5/0/1 i/u i", "4501u"},  // a letter after four digits
-        {"4/5/1/l 1/i/i", "451lii"}, // no number is 4511
-        {"4/7/1/E", "471E"},         // no letter of a number offered
-        {"s 5/1/9/)", "s19)"},       // a small letter opens a word
-        {"B 8 3/1/2", "B12"},        // vitamin B12
-        {"Q 9 0/1/0", "Q10"},        // coenzyme Q10
-        {"{ 4/5/1/)", "{51)"},       // a bracket
-        {"A 4/5/1/%", "A51%"},       // a percentage
-        {"E/A 4/7/4/1", "EA741"},    // four digits then
-        {"1/6/1/1/j", "1611j"},      // a j, or an i, may be E1101i's Roman numeral
-        {"x/1/6/1/1/a", "x1611a"},   // not a number's opening
-        {"1/6/1/1/a/b", "1611ab"},   // the letter does not end the word
+        {"4/1/4/0/1 i/,", "41401,"},  // five alone: a stray digit before E1401
+        {"(/2/9 %/6/)", "(296)"},     // E296
+        {"(/1/4/9 %/6/)", "(1496)"},  // four digits that may be a number
+        {"4/5/0/1 i/u i", "4501u"},   // a letter after four digits
+        {"4/5/1/l 1/i/i", "451lii"},  // no number is 4511
+        {"4/7/1/K", "471K"},          // no letter of a number offered
+        {"4/7/1/K/C/A/L", "471KCAL"}, // capitals that are no number's letters
+        {"1/5/3/0/K/J", "1530KJ"},
+        {"E/4/7/2/E/S", "E472ES"},
+        {"s 5/1/9/)", "s19)"},     // a small letter opens a word
+        {"B 8 3/1/2", "B12"},      // vitamin B12
+        {"Q 9 0/1/0", "Q10"},      // coenzyme Q10
+        {"{ 4/5/1/)", "{51)"},     // a bracket
+        {"A 4/5/1/%", "A51%"},     // a percentage
+        {"E/A 4/7/4/1", "EA741"},  // four digits then
+        {"1/6/1/1/j", "1611j"},    // a j, or an i, may be E1101i's Roman numeral
+        {"x/1/6/1/1/a", "x1611a"}, // not a number's opening
+        {"1/6/1/1/a/b", "1611ab"}, // the letter does not end the word
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
