@@ -23,7 +23,7 @@ constexpr double kReferenceSide = 2592;
 // Views tried until the selected list holds nothing else printed.
 constexpr int kViewAttempts = 12;
 
-enum class Purpose : unsigned { Text, Style, Layout, View, Look, Tone };
+enum class Purpose : unsigned { Text, Style, Layout, View, Look, Tone, Case };
 
 std::mt19937 seeded(const LabelSetOptions& options, int textPixelSize, int index, Purpose purpose,
                     unsigned extra = 0) {
@@ -78,8 +78,9 @@ LabelFixture LabelFixtureSet::make(const QStringList& catalogueNumbers,
                                    const LabelSetOptions& options, int textPixelSize, int index,
                                    Level level, QString* error) {
     std::mt19937 textRandom = seeded(options, textPixelSize, index, Purpose::Text);
+    std::mt19937 caseRandom = seeded(options, textPixelSize, index, Purpose::Case);
     const LabelText text =
-        LabelText::compose(catalogueNumbers, options.numbersPerLabel, textRandom);
+        LabelText::compose(catalogueNumbers, options.numbersPerLabel, textRandom, &caseRandom);
     const NutritionText nutrition = NutritionText::compose(catalogueNumbers, textRandom);
     std::mt19937 styleRandom = seeded(options, textPixelSize, index, Purpose::Style);
     PackStyle style = PackStyle::random(level, styleRandom);

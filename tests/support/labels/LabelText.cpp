@@ -154,12 +154,13 @@ QString plain(QString text) {
 } // namespace
 
 LabelText LabelText::compose(const QStringList& catalogueNumbers, int numberCount,
-                             std::mt19937& random) {
+                             std::mt19937& random, std::mt19937* caseRandom) {
     LabelText label;
     label.heading = QString::fromLatin1(kHeadings[pick(random, kHeadings.size())]);
     label.printedNumbers = chooseNumbers(catalogueNumbers, numberCount, random);
-    // Some packs print the whole list in capitals; the numbers keep their small letters.
+    // Some packs print the whole list in capitals, some of them their numbers' letters too.
     const bool capitals = chance(random, 20);
+    const bool capitalNumbers = capitals && caseRandom && (*caseRandom)() % 2 == 0;
     const auto caps = [capitals](const QString& words) {
         return capitals ? words.toUpper() : words;
     };
@@ -175,7 +176,8 @@ LabelText LabelText::compose(const QStringList& catalogueNumbers, int numberCoun
         bool anyBare = false;
         for (qsizetype i = 0; i < grouped; ++i) {
             bool bare = false;
-            numbers << printed(label.printedNumbers[next++], random, &bare);
+            const QString number = printed(label.printedNumbers[next++], random, &bare);
+            numbers << (capitalNumbers ? number.toUpper() : number);
             anyBare = anyBare || bare;
         }
         label.printedAs += numbers;

@@ -21,9 +21,12 @@ struct LabelText {
     QString plainText() const { return heading + QLatin1Char(' ') + body; }
 
     // Picks `numberCount` different numbers from `catalogueNumbers`, a quarter of them (at
-    // least one each from four numbers up) lettered and a quarter Roman.
+    // least one each from four numbers up) lettered and a quarter Roman. A fifth of the
+    // lists are printed in capitals; with `caseRandom`, half of those print their numbers'
+    // letters in capitals too ("E472E", "INS 341III"), drawn from it so that the words
+    // stay as they were.
     static LabelText compose(const QStringList& catalogueNumbers, int numberCount,
-                             std::mt19937& random);
+                             std::mt19937& random, std::mt19937* caseRandom = nullptr);
 };
 
 } // namespace labels
