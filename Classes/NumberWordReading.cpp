@@ -128,7 +128,7 @@ bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
 
 // The length in bytes of the E (or a currency sign the engine takes it for) that opens
 // `text` from `at`, or 0.
-// A capital Roman numeral is read as ones or strokes, the capital I offered for each:
+// A capital Roman numeral is read as ones or strokes, an I or an i offered for each:
 // "(3221)" for (322I), "450lI1" for 450III, "E-336l" for E-336I, "11011" for 1101I. After a
 // number's three digits (or E1101's four), one to three of them ending the word are its small
 // i's, unless they make a number of four digits that a number may have (E1001, E1101).
@@ -145,7 +145,7 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
             continue;
         int end = start;
         while (end < count && end - start < 3 && isIn(word[end], {"1", "I", "l", "|", "!"}) &&
-               isIn("I", characters[end]))
+               (isIn("I", characters[end]) || isIn("i", characters[end])))
             ++end;
         if (end == start || (end < count && isLetterOrDigit(word[end])))
             continue;
