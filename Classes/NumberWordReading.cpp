@@ -334,9 +334,15 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         while (closing < count && isClosingBracket(word[closing]))
             ++closing;
         std::vector<std::string> ahead(word.begin(), word.begin() + index);
-        if (closing - index > openBracketsAfter(joined(ahead), openBrackets)) {
+        // Labels open round brackets: a lone square or curly one with a capital I offered is
+        // a capital numeral's I ("(E 339]" for (E 339I), whatever it seems to close.
+        const bool capitalI = closing - index == 1 && word[index] != ")" &&
+                              isIn("I", characters[index]) && !isLetterOrDigit(at(closing));
+        if (closing - index > openBracketsAfter(joined(ahead), openBrackets) || capitalI) {
             const bool after161 = spells(word, index - 3, "161");
-            const auto i = std::find(characters[index].begin(), characters[index].end(), "i");
+            auto i = std::find(characters[index].begin(), characters[index].end(), "i");
+            if (i == characters[index].end() && capitalI)
+                i = std::find(characters[index].begin(), characters[index].end(), "I");
             const auto j = std::find(characters[index].begin(), characters[index].end(), "j");
             if (i != characters[index].end() && !(after161 && j < i))
                 word[index].assign(1, 'i');

@@ -166,6 +166,8 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         {"E/3/5/0/) i", 1, "E350)"},       // it closes the bracket opened before
         {"(/3/3/0/) i/,", 0, "(330),"},    // it closes the bracket in the word
         {"E/3/5/0/)", 0, "E350)"},         // no letter offered
+        {"3/3/9/] I 1/,", 1, "339i,"},     // a square bracket with a capital I offered:
+        {"3/3/9/) I 1/,", 1, "339),"},     // labels open round ones
     };
     for (const auto& [spelled, openBefore, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;

@@ -106,8 +106,16 @@ QStringList catalogueNumbers() {
 }
 
 QStringList printedAdditives(const labels::LabelFixture& label) {
+    // A list in capitals may print "E472E" for E472e: each number is taken as the catalogue
+    // writes it.
+    QString text = label.text;
+    for (qsizetype i = 0; i < label.printedAs.size() && i < label.printedNumbers.size(); ++i) {
+        const QString& printed = label.printedAs[i];
+        const QString& number = label.printedNumbers[i];
+        text.replace(printed, printed.chopped(number.size()) + number);
+    }
     const OcrController reader;
-    return reader.listIngredients(reader.findIngredientsInText(reader.cleanText(label.text)));
+    return reader.listIngredients(reader.findIngredientsInText(reader.cleanText(text)));
 }
 
 labels::LabelFixture smallLabel() {
