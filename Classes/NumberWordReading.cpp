@@ -57,6 +57,14 @@ bool spells(const std::vector<std::string>& word, int from, const std::string& d
     return true;
 }
 
+// How many digits stand right before `index` in `word`.
+int countDigitsBefore(const std::vector<std::string>& word, int index) {
+    int digits = 0;
+    while (digits < index && isDigit(word[index - 1 - digits]))
+        ++digits;
+    return digits;
+}
+
 // A list printed in capitals prints its numbers' letters in capitals too: "E472E", "E160A",
 // "E341III". The catalogue writes them small, so the capitals right after a number's three
 // digits (or E1101's four) that make its letter or its Roman numeral, ending the word, are
@@ -68,9 +76,7 @@ void writeNumberLettersSmall(std::vector<std::string>& word) {
     for (int start = 1; start < count; ++start) {
         if (!isDigit(word[start - 1]) || isDigit(word[start]))
             continue;
-        int digits = 0;
-        while (digits < start && isDigit(word[start - 1 - digits]))
-            ++digits;
+        const int digits = countDigitsBefore(word, start);
         int end = start;
         std::string capitals;
         while (end < count && word[end].size() == 1 && word[end][0] >= 'A' && word[end][0] <= 'Z')
@@ -136,9 +142,7 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
                                 const std::vector<NumberWordReading::Choices>& characters) {
     const int count = static_cast<int>(word.size());
     for (int start = 3; start < count; ++start) {
-        int digits = 0;
-        while (digits < start && isDigit(word[start - 1 - digits]))
-            ++digits;
+        const int digits = countDigitsBefore(word, start);
         const bool e1101 = digits == 4 && spells(word, start - 4, "1101");
         // "110" before a one is E1101's first three digits: its numeral follows the one.
         if ((digits != 3 && !e1101) || (spells(word, start - 3, "110") && word[start] == "1"))
@@ -258,9 +262,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool beforeLetter = onesOnly && isDigit(before) && isNumberLetter(after) &&
                                   !isLetterOrDigit(at(end + 1)) &&
                                   !(smallI && isIn(after, {"i", "j"}));
-        int digitsBefore = 0;
-        while (digitsBefore < start && isDigit(word[start - 1 - digitsBefore]))
-            ++digitsBefore;
+        const int digitsBefore = countDigitsBefore(word, start);
         const bool opensNumber = digitsBefore > 0 && (start == digitsBefore ||
                                                       isNumberPrefix(at(start - digitsBefore - 1)));
         // A one before a Roman numeral ending the word, where it makes the number's third
@@ -361,9 +363,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     for (int index = 1; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
             continue;
-        int digits = 0;
-        while (digits < index && isDigit(word[index - 1 - digits]))
-            ++digits;
+        const int digits = countDigitsBefore(word, index);
         const bool sign = word[index].size() > 1 || isIn(word[index], {"\\", "/"});
         const bool after161 = digits == 3 && spells(word, index - 3, "161");
         const bool onlyE161s = isIn(word[index], {"g", "h"}) && !after161;

@@ -16,48 +16,38 @@
 namespace {
 
 // Two short lines of print, one in the top half and one in the bottom half.
-platform::Image twoLines() {
+QImage twoLinesOn(QColor paper, QColor ink, const QString& family = QStringLiteral("DejaVu Sans")) {
     QImage picture(1000, 500, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    picture.fill(paper);
     QPainter painter(&picture);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(family);
     font.setPixelSize(40);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(60, 120, QStringLiteral("Acidity regulator (E330), salt."));
     painter.drawText(60, 380, QStringLiteral("Colour: E100, preservative E200."));
-    return platform::Image(picture);
+    return picture;
+}
+
+platform::Image twoLines() {
+    return platform::Image(twoLinesOn(Qt::white, Qt::black));
 }
 
 // The same two lines in faded ink, with the shadow of a phone over their right half: in the
 // shadow the ink is darker than the paper beside it, yet brighter than the paper in the light.
 platform::Image twoLinesHalfInShadow() {
-    QImage picture(1000, 500, QImage::Format_RGB32);
-    picture.fill(QColor(200, 200, 200));
+    QImage picture =
+        twoLinesOn(QColor(200, 200, 200), QColor(120, 120, 120), QStringLiteral("DejaVu Serif"));
     QPainter painter(&picture);
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(40);
-    painter.setFont(font);
-    painter.setPen(QColor(120, 120, 120));
-    painter.drawText(60, 120, QStringLiteral("Acidity regulator (E330), salt."));
-    painter.drawText(60, 380, QStringLiteral("Colour: E100, preservative E200."));
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     painter.fillRect(QRect(480, 0, 520, 500), QColor(110, 110, 110));
+    painter.end();
     return platform::Image(picture);
 }
 
 // The two lines in white on a dark blue label, as some packs print their lists.
 platform::Image twoLinesLightOnDark() {
-    QImage picture(1000, 500, QImage::Format_RGB32);
-    picture.fill(QColor(30, 40, 90));
-    QPainter painter(&picture);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(40);
-    painter.setFont(font);
-    painter.setPen(QColor(250, 250, 245));
-    painter.drawText(60, 120, QStringLiteral("Acidity regulator (E330), salt."));
-    painter.drawText(60, 380, QStringLiteral("Colour: E100, preservative E200."));
-    return platform::Image(picture);
+    return platform::Image(twoLinesOn(QColor(30, 40, 90), QColor(250, 250, 245)));
 }
 
 // An ingredients list printed round a can: its lines bow, so that the start of each line
