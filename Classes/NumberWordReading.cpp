@@ -132,8 +132,6 @@ bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
     return digits[1] == "4" || digits[1] == "5";
 }
 
-// The length in bytes of the E (or a currency sign the engine takes it for) that opens
-// `text` from `at`, or 0.
 // A capital Roman numeral is read as ones or strokes, an I or an i offered for each:
 // "(3221)" for (322I), "450lI1" for 450III, "E-336l" for E-336I, "11011" for 1101I. After a
 // number's three digits (or E1101's four), one to three of them ending the word are its small
@@ -161,6 +159,8 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
     }
 }
 
+// The length in bytes of the E (or a currency sign the engine takes it for) that opens
+// `text` from `at`, or 0.
 std::size_t numbersELength(const std::string& text, std::size_t at) {
     for (const std::string e : {"E", "£", "€"})
         if (text.compare(at, e.size(), e) == 0)

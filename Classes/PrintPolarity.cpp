@@ -99,8 +99,9 @@ void PrintPolarity::turnOver(Pix* gray, int paper, double stretch) {
     }
     const long half = static_cast<long>(width) * height / 2;
     int paperTone = 0;
-    for (long seen = counts[0]; paperTone < 255 && seen <= half; seen += counts[++paperTone]) {
-    }
+    long seen = counts[0];
+    while (paperTone < 255 && seen <= half)
+        seen += counts[++paperTone];
     std::array<l_uint32, 256> turned{};
     for (int value = 0; value < 256; ++value)
         turned[value] = static_cast<l_uint32>(std::clamp(
