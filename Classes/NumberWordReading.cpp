@@ -105,6 +105,15 @@ std::string numberLetterOffered(const NumberWordReading::Choices& readings) {
     return {};
 }
 
+// The first of the engine's readings of a character that is `small` or `capital`.
+NumberWordReading::Choices::const_iterator firstOffered(const NumberWordReading::Choices& readings,
+                                                        const std::string& small,
+                                                        const std::string& capital) {
+    return std::find_if(readings.begin(), readings.end(), [&](const std::string& reading) {
+        return reading == small || reading == capital;
+    });
+}
+
 // The first digit the engine offered for a character, or none.
 std::string firstDigitOffered(const NumberWordReading::Choices& readings) {
     for (const std::string& reading : readings)
@@ -207,8 +216,10 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
 
     const int count = static_cast<int>(word.size());
     auto at = [&](int index) { return index >= 0 && index < count ? word[index] : std::string(); };
-    writeNumberLettersSmall(word);
+    // Strokes first: "(504I!)" is (504II), whose first I alone would otherwise be taken for
+    // the whole numeral.
     readCapitalNumeralsAsSmall(word, characters);
+    writeNumberLettersSmall(word);
     // The digit each character would be read as where only a digit fits: a one for the
     // characters taken for ones, when the engine offered it; for the round and S-shaped
     // letters the first digit the engine offered ("ES43a" is read E943a, its S offered as a 9
@@ -341,11 +352,11 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool capitalI = closing - index == 1 && word[index] != ")" &&
                               isIn("I", characters[index]) && !isLetterOrDigit(at(closing));
         if (closing - index > openBracketsAfter(joined(ahead), openBrackets) || capitalI) {
+            // A list printed in capitals prints the letter as a capital: "(420))" for (420I),
+            // "161])" for 161J.
             const bool after161 = spells(word, index - 3, "161");
-            auto i = std::find(characters[index].begin(), characters[index].end(), "i");
-            if (i == characters[index].end() && capitalI)
-                i = std::find(characters[index].begin(), characters[index].end(), "I");
-            const auto j = std::find(characters[index].begin(), characters[index].end(), "j");
+            const auto i = firstOffered(characters[index], "i", "I");
+            const auto j = firstOffered(characters[index], "j", "J");
             if (i != characters[index].end() && !(after161 && j < i))
                 word[index].assign(1, 'i');
             else if (j != characters[index].end())

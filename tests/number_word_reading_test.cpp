@@ -91,6 +91,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/5/0/l I/I 1/1 I/)/,", "450iii),"},
         {"E/-/3/3/6/l I/,", "E-336i,"},
         {"1/1/0/1/1 I/1 I/,", "1101ii,"},
+        {"(/5/0/4/I 1 l/! | 1 I/)/,", "(504ii),"}, // an I, then a stroke offering one
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -162,12 +163,14 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         {"(/1/6/1/) i j/)/,", 0, "(161i),"},
         {"(/3/5/0/) j i/)/,", 0, "(350i),"}, // after other digits the i
         {"E/5/0/3/} i/,", 0, "E503i,"},
-        {"(/5/0/4/i/} i/)", 0, "(504ii)"}, // after the digits and an i
-        {"E/3/5/0/) i", 1, "E350)"},       // it closes the bracket opened before
-        {"(/3/3/0/) i/,", 0, "(330),"},    // it closes the bracket in the word
-        {"E/3/5/0/)", 0, "E350)"},         // no letter offered
-        {"3/3/9/] I 1/,", 1, "339i,"},     // a square bracket with a capital I offered:
-        {"3/3/9/) I 1/,", 1, "339),"},     // labels open round ones
+        {"(/5/0/4/i/} i/)", 0, "(504ii)"},   // after the digits and an i
+        {"E/3/5/0/) i", 1, "E350)"},         // it closes the bracket opened before
+        {"(/3/3/0/) i/,", 0, "(330),"},      // it closes the bracket in the word
+        {"E/3/5/0/)", 0, "E350)"},           // no letter offered
+        {"(/4/2/0/) I l/)/,", 0, "(420i),"}, // a capital offered, from a list in capitals
+        {"1/6/1/] ) J/)/,", 1, "161j),"},
+        {"3/3/9/] I 1/,", 1, "339i,"}, // a square bracket with a capital I offered:
+        {"3/3/9/) I 1/,", 1, "339),"}, // labels open round ones
     };
     for (const auto& [spelled, openBefore, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;
