@@ -98,10 +98,14 @@ std::string joined(const std::vector<std::string>& characters) {
 }
 
 // The first of the number's letters (a to j) that the engine offered for a character, or none.
+// A capital counts as its small letter: a list printed in capitals prints "E927B".
 std::string numberLetterOffered(const NumberWordReading::Choices& readings) {
-    for (const std::string& reading : readings)
+    for (const std::string& reading : readings) {
         if (isNumberLetter(reading))
             return reading;
+        if (reading.size() == 1 && reading[0] >= 'A' && reading[0] <= 'J')
+            return std::string(1, static_cast<char>(reading[0] - 'A' + 'a'));
+    }
     return {};
 }
 
@@ -381,6 +385,13 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool strangeLetter =
             digits == 3 && isLetterOrDigit(word[index]) &&
             ((!isNumberLetter(word[index]) && !isIn(word[index], {"l", "v", "x"})) || onlyE161s);
+        // A letter read twice, once as something else: "E553hb" for E553b (a Roman numeral's
+        // i's are read below: "170ti" is 170ii).
+        if (strangeLetter && isNumberLetter(at(index + 1)) && !isIn(at(index + 1), {"i", "j"}) &&
+            !isLetterOrDigit(at(index + 2)) && isIn(word[index + 1], characters[index])) {
+            word[index].clear();
+            break;
+        }
         if ((sign || strangeLetter) && !isLetterOrDigit(at(index + 1))) {
             Choices others;
             for (const std::string& reading : characters[index])
@@ -439,7 +450,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         start = std::max(end, start + 1);
     }
     // A stroke between three digits and i's and v's that it would make no Roman numeral ("iiv"
-    // or "iiii") is a one read twice: "1101liv" for 1101iv, "341liii" for 341iii.
+    // or "iiii") is a one read twice: "1101liv" for 1101iv, "341liii" for 341iii; so is one
+    // after a number's last one, before its letter: "E-101la" for E-101a.
     for (int index = 3; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
             continue;
@@ -449,7 +461,11 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             int end = index + 1;
             while (end < count && isIn(word[end], {"i", "v"}))
                 numeral += word[end++];
-            if ((numeral == "iv" || numeral == "iii") && !isLetterOrDigit(at(end)))
+            const bool beforeLetter = word[index - 1] == "1" && isNumberLetter(at(index + 1)) &&
+                                      !isIn(at(index + 1), {"i", "j"}) &&
+                                      !isLetterOrDigit(at(index + 2));
+            if (((numeral == "iv" || numeral == "iii") && !isLetterOrDigit(at(end))) ||
+                beforeLetter)
                 word[index].clear();
         }
         break;

@@ -92,6 +92,11 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/-/3/3/6/l I/,", "E-336i,"},
         {"1/1/0/1/1 I/1 I/,", "1101ii,"},
         {"(/5/0/4/I 1 l/! | 1 I/)/,", "(504ii),"}, // an I, then a stroke offering one
+        {"£/9/2/7/8 6 B 5/,", "£927b,"},           // a capital letter offered, for a digit too many
+        {"E/1/6/0/4 A ¢/,", "E160a,"},
+        {"E/-/1/0/1/l/a/,", "E-101a,"},        // a stroke after the number's last one
+        {"(/E/5/5/3/h b/b h k/,", "(E553b,"},  // a letter read twice, once as another
+        {"E/-/1/7/0/t l i/i j/,", "E-170ii,"}, // but a Roman numeral's i's are its own
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -143,6 +148,7 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/6/1/1/j", "1611j"},    // a j, or an i, may be E1101i's Roman numeral
         {"x/1/6/1/1/a", "x1611a"}, // not a number's opening
         {"1/6/1/1/a/b", "1611ab"}, // the letter does not end the word
+        {"4/5/2/l/a", "452la"},    // a stroke after another digit than a one
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
