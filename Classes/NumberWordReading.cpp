@@ -159,7 +159,7 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
         if ((digits != 3 && !e1101) || (spells(word, start - 3, "110") && word[start] == "1"))
             continue;
         int end = start;
-        while (end < count && end - start < 3 && isIn(word[end], {"1", "I", "l", "|", "!"}) &&
+        while (end < count && end - start < 3 && isIn(word[end], {"1", "I", "l", "|", "!", "L"}) &&
                (isIn("I", characters[end]) || isIn("i", characters[end])))
             ++end;
         if (end == start || (end < count && isLetterOrDigit(word[end])))
@@ -484,15 +484,18 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         int end = start;
         while (end < count && looksLikeSmallI(word[end]))
             ++end;
-        if (end - start < 3 && at(end) == "1" && isIn("i", characters[end]) &&
-            !isLetterOrDigit(at(end + 1)))
+        // A capital I offered is the same stroke ("450il1" for 450III).
+        auto iOffered = [&](int index) {
+            return isIn("i", characters[index]) || isIn("I", characters[index]);
+        };
+        if (end - start < 3 && at(end) == "1" && iOffered(end) && !isLetterOrDigit(at(end + 1)))
             ++end;
         const bool lastLetters = !isLetterOrDigit(at(end));
         const bool loneJ =
             end - start == 1 && word[start] == "j" && !spells(word, start - 3, "161");
         if ((end - start == 2 || end - start == 3 || loneJ) && lastLetters)
             for (int index = start; index < end; ++index)
-                if (isIn("i", characters[index]))
+                if (iOffered(index))
                     word[index].assign(1, 'i');
         start = end;
     }
