@@ -395,7 +395,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         if ((sign || strangeLetter) && !isLetterOrDigit(at(index + 1))) {
             Choices others;
             for (const std::string& reading : characters[index])
-                if (!(onlyE161s && isIn(reading, {"g", "h", "j"})))
+                if (!(onlyE161s && isIn(reading, {"g", "h", "j", "G", "H", "J"})))
                     others.push_back(reading);
             const std::string letter = numberLetterOffered(others);
             if (!letter.empty())
@@ -481,13 +481,15 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             ++start;
             continue;
         }
-        int end = start;
-        while (end < count && looksLikeSmallI(word[end]))
-            ++end;
-        // A capital I offered is the same stroke ("450il1" for 450III).
+        // A capital I offered is the same stroke ("450il1" for 450III), and a capital I that
+        // offered an i is the small one ("332iI" for 332ii).
         auto iOffered = [&](int index) {
             return isIn("i", characters[index]) || isIn("I", characters[index]);
         };
+        int end = start;
+        while (end < count &&
+               (looksLikeSmallI(word[end]) || (word[end] == "I" && isIn("i", characters[end]))))
+            ++end;
         if (end - start < 3 && at(end) == "1" && iOffered(end) && !isLetterOrDigit(at(end + 1)))
             ++end;
         const bool lastLetters = !isLetterOrDigit(at(end));

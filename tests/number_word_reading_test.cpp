@@ -94,6 +94,8 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/5/0/4/I 1 l/! | 1 I/)/,", "(504ii),"}, // an I, then a stroke offering one
         {"E/3/4/0/I 1 l/L 1 I/,", "E340ii,"},      // or an L offering one
         {"(/4/5/0/i/l I/1 l I/)/,", "(450iii),"},  // an I offered among small i's
+        {"3/3/2/i/I i 1/,", "332ii,"},             // an I offering an i
+        {"4/7/0/h H b/,", "470b,"},                // an H is no more 470's letter than an h
         {"£/9/2/7/8 6 B 5/,", "£927b,"},           // a capital letter offered, for a digit too many
         {"E/1/6/0/4 A ¢/,", "E160a,"},
         {"E/-/1/0/1/l/a/,", "E-101a,"},        // a stroke after the number's last one
