@@ -172,6 +172,36 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
     }
 }
 
+// A round letter or S read between two digits, one of which it offered and which offered it
+// back, is that digit read twice. It is the one to drop where the digits around it make a
+// number's three without it: "E4S52iii" for E452iii, "E65S0" for E650 (but "E5S3" may be E553
+// and stays as read). The index of that character, or -1.
+int figureReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
+    const int count = static_cast<int>(characters.size());
+    auto first = [&](int index) {
+        return characters[index].empty() ? std::string() : characters[index].front();
+    };
+    for (int index = 1; index + 1 < count; ++index) {
+        if (!looksLikeRoundOrS(first(index)) || !isDigit(first(index - 1)) ||
+            !isDigit(first(index + 1)))
+            continue;
+        auto readTwice = [&](int side) {
+            return isIn(first(side), characters[index]) && isIn(first(index), characters[side]);
+        };
+        int before = index;
+        while (before > 0 && isDigit(first(before - 1)))
+            --before;
+        int after = index + 1;
+        while (after < count && isDigit(first(after)))
+            ++after;
+        const bool opensNumber = before == 0 || isNumberPrefix(first(before - 1));
+        if ((readTwice(index - 1) || readTwice(index + 1)) && opensNumber &&
+            (index - before) + (after - index - 1) == 3)
+            return index;
+    }
+    return -1;
+}
+
 // The length in bytes of the E (or a currency sign the engine takes it for) that opens
 // `text` from `at`, or 0.
 std::size_t numbersELength(const std::string& text, std::size_t at) {
@@ -212,6 +242,11 @@ int NumberWordReading::openBracketsAfter(const std::string& text, int openBracke
 }
 
 std::string NumberWordReading::read(const std::vector<Choices>& characters, int openBrackets) {
+    if (const int twice = figureReadTwice(characters); twice >= 0) {
+        std::vector<Choices> fewer = characters;
+        fewer.erase(fewer.begin() + twice);
+        return read(fewer, openBrackets);
+    }
     std::vector<std::string> word;
     for (const Choices& choices : characters)
         word.push_back(choices.empty() ? std::string() : choices.front());
@@ -228,7 +263,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // characters taken for ones, when the engine offered it; for the round and S-shaped
     // letters the first digit the engine offered ("ES43a" is read E943a, its S offered as a 9
     // before a 5), unless that digit stands beside it offering this letter back: then the
-    // engine read one figure twice ("E4S52iii" for E452iii), and no digit is put in.
+    // engine read one figure twice ("E5S3" for E553, or a figure too many), and no digit is
+    // put in.
     auto digitFor = [&](int index) -> std::string {
         if (looksLikeOne(word[index]))
             return isIn("1", characters[index]) ? "1" : std::string();

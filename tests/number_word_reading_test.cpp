@@ -96,7 +96,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/4/5/0/i/l I/1 l I/)/,", "(450iii),"},  // an I offered among small i's
         {"3/3/2/i/I i 1/,", "332ii,"},             // an I offering an i
         {"4/7/0/h H b/,", "470b,"},                // an H is no more 470's letter than an h
-        {"£/9/2/7/8 6 B 5/,", "£927b,"},           // a capital letter offered, for a digit too many
+        {"E/4/S 5 8/5 S 8/2/i/i/i", "E452iii"},    // one five read twice
+        {"E/6/5 S/S 5 8/0/,", "E650,"},
+        {"£/9/2/7/8 6 B 5/,", "£927b,"}, // a capital letter offered, for a digit too many
         {"E/1/6/0/4 A ¢/,", "E160a,"},
         {"E/-/1/0/1/l/a/,", "E-101a,"},        // a stroke after the number's last one
         {"(/E/5/5/3/h b/b h k/,", "(E553b,"},  // a letter read twice, once as another
@@ -112,24 +114,24 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
 
 TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
     const std::pair<std::string, std::string> cases[] = {
-        {"E/l i/6/l/e", "El6le"},                // no one offered
-        {"l 1/a/c/t/o/s/e", "lactose"},          // no digit in the word
-        {"5/1/4/i 1/i 1", "514ii"},              // Roman numerals are letters of numbers
-        {"1/6/1/j i/)", "161j)"},                // one j alone is E161j's
-        {"5/1/4/i/j i/a", "514ija"},             // not a number's letters
-        {"5/1/4/i/j", "514ij"},                  // no i offered
-        {"1/6/1/¢ €/,", "161¢,"},                // no letter of a number offered
-        {"1/6/1/¢ c/a", "161¢a"},                // not the number's last
-        {"4/5/1/l 1", "451l"},                   // 451i or 4511: either may be printed
-        {"1/0/t 1/a/s", "10tas"},                // the letter after it is not the number's last
-        {"M/A/S 5/5", "MAS5"},                   // no digit fits after an A
-        {"E/4/S 5 8/5 S 8/2/i/i/i", "E4S52iii"}, // one five read twice: no digit put in
-        {"S 5/5/%", "S5%"},                      // a word may open with an S
-        {"E/S/4/3", "ES43"},                     // no digit offered
-        {"I 1/N/S", "INS"},                      // no digit in the word
-        {"3/5/0/i 1/1/,", "350i1,"},             // an i among digits is a Roman numeral's
-        {"3/5/0/i 1/i", "350ii"},                // and so is one before an i
-        {"1/4/5/0 a", "1450"},                   // E1450 has four digits
+        {"E/l i/6/l/e", "El6le"},       // no one offered
+        {"l 1/a/c/t/o/s/e", "lactose"}, // no digit in the word
+        {"5/1/4/i 1/i 1", "514ii"},     // Roman numerals are letters of numbers
+        {"1/6/1/j i/)", "161j)"},       // one j alone is E161j's
+        {"5/1/4/i/j i/a", "514ija"},    // not a number's letters
+        {"5/1/4/i/j", "514ij"},         // no i offered
+        {"1/6/1/¢ €/,", "161¢,"},       // no letter of a number offered
+        {"1/6/1/¢ c/a", "161¢a"},       // not the number's last
+        {"4/5/1/l 1", "451l"},          // 451i or 4511: either may be printed
+        {"1/0/t 1/a/s", "10tas"},       // the letter after it is not the number's last
+        {"M/A/S 5/5", "MAS5"},          // no digit fits after an A
+        {"E/5 S/S 5/3", "E5S3"},        // one five read twice, or E553
+        {"S 5/5/%", "S5%"},             // a word may open with an S
+        {"E/S/4/3", "ES43"},            // no digit offered
+        {"I 1/N/S", "INS"},             // no digit in the word
+        {"3/5/0/i 1/1/,", "350i1,"},    // an i among digits is a Roman numeral's
+        {"3/5/0/i 1/i", "350ii"},       // and so is one before an i
+        {"1/4/5/0 a", "1450"},          // E1450 has four digits
         {"1/0/0/1 a", "1001"},
         {"1/0/0/1 I", "1001"},    // E1001, not E100i
         {"1/6/1/h b/,", "161h,"}, // E161h
