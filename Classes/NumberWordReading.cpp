@@ -177,26 +177,24 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
 // number's three without it: "E4S52iii" for E452iii, "E65S0" for E650 (but "E5S3" may be E553
 // and stays as read). The index of that character, or -1.
 int figureReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
-    const int count = static_cast<int>(characters.size());
-    auto first = [&](int index) {
-        return characters[index].empty() ? std::string() : characters[index].front();
-    };
+    std::vector<std::string> word;
+    for (const NumberWordReading::Choices& choices : characters)
+        word.push_back(choices.empty() ? std::string() : choices.front());
+    const int count = static_cast<int>(word.size());
     for (int index = 1; index + 1 < count; ++index) {
-        if (!looksLikeRoundOrS(first(index)) || !isDigit(first(index - 1)) ||
-            !isDigit(first(index + 1)))
+        if (!looksLikeRoundOrS(word[index]) || !isDigit(word[index - 1]) ||
+            !isDigit(word[index + 1]))
             continue;
         auto readTwice = [&](int side) {
-            return isIn(first(side), characters[index]) && isIn(first(index), characters[side]);
+            return isIn(word[side], characters[index]) && isIn(word[index], characters[side]);
         };
-        int before = index;
-        while (before > 0 && isDigit(first(before - 1)))
-            --before;
+        const int before = countDigitsBefore(word, index);
         int after = index + 1;
-        while (after < count && isDigit(first(after)))
+        while (after < count && isDigit(word[after]))
             ++after;
-        const bool opensNumber = before == 0 || isNumberPrefix(first(before - 1));
+        const bool opensNumber = before == index || isNumberPrefix(word[index - before - 1]);
         if ((readTwice(index - 1) || readTwice(index + 1)) && opensNumber &&
-            (index - before) + (after - index - 1) == 3)
+            before + (after - index - 1) == 3)
             return index;
     }
     return -1;
