@@ -3,11 +3,14 @@
 #include "GrayRectangle.h"
 #include "LineStraightening.h"
 #include "NumberWordReading.h"
+#include "NumeralStrokes.h"
 #include "PrintPolarity.h"
 #include "StandardErrorCapture.h"
 
 #include <QByteArray>
 #include <QStringList>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <leptonica/allheaders.h>
 #include <omp.h>
@@ -62,11 +65,70 @@ PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
     return gray;
 }
 
+// A word's rectangle on the picture the engine read, right and bottom edges excluded.
+struct WordBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// The word with as many i's after its number's digits as stand printed on `picture` within
+// `box`, where the engine read fewer: "172ii." for a printed "172iii.". Only a numeral of one
+// or two i's read after three or four digits is looked at, and only more i's are taken, up to
+// three.
+std::string withSmallIsCounted(const std::string& word, const Pix* picture, const WordBox& box) {
+    std::size_t end = word.size();
+    while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
+        --end;
+    std::size_t firstI = end;
+    while (firstI > 0 && word[firstI - 1] == 'i')
+        --firstI;
+    std::size_t firstDigit = firstI;
+    while (firstDigit > 0 && std::isdigit(static_cast<unsigned char>(word[firstDigit - 1])))
+        --firstDigit;
+    const std::size_t is = end - firstI;
+    const std::size_t digits = firstI - firstDigit;
+    if (is < 1 || is > 2 || digits < 3 || digits > 4)
+        return word;
+    // The engine's rectangle may end before a word's last strokes: the picture goes on to the
+    // right by the word's height, and the strokes end at the first space.
+    const int left = std::max(0, box.left);
+    const int top = std::max(0, box.top);
+    const int width =
+        std::min<int>(box.right + (box.bottom - box.top), pixGetWidth(picture)) - left;
+    const int height = std::min<int>(box.bottom, pixGetHeight(picture)) - top;
+    if (width <= 0 || height <= 0 || pixGetDepth(picture) != 8)
+        return word;
+    std::vector<unsigned char> gray(static_cast<std::size_t>(width) * height);
+    const l_uint32* data = pixGetData(const_cast<Pix*>(picture));
+    const int wordsPerLine = pixGetWpl(const_cast<Pix*>(picture));
+    for (int y = 0; y < height; ++y) {
+        const l_uint32* row = data + static_cast<std::size_t>(top + y) * wordsPerLine;
+        for (int x = 0; x < width; ++x)
+            gray[static_cast<std::size_t>(y) * width + x] =
+                static_cast<unsigned char>(GET_DATA_BYTE(row, left + x));
+    }
+    // Ones at the end of the digits stand as upright as the i's after them.
+    std::size_t ones = 0;
+    while (ones < digits && word[firstI - 1 - ones] == '1')
+        ++ones;
+    int marks = 0;
+    for (std::size_t at = end; at < word.size(); ++at)
+        marks += word[at] == ':' || word[at] == ';' ? 2 : 1;
+    const int counted = NumeralStrokes::trailingIs(gray.data(), width, height, width,
+                                                   box.right - left, marks, static_cast<int>(ones));
+    if (counted <= static_cast<int>(is) || counted > 3)
+        return word;
+    return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
+           word.substr(end);
+}
+
 // The text with each word that holds a digit read as an additive number where the engine's
 // own readings of its characters allow, and a number broken at a gap between its digits
 // joined again (see NumberWordReading). Words come in the text's order, so each is looked
 // for after the one before and only that occurrence replaced.
-std::string withNumbersRead(tesseract::TessBaseAPI& api, std::string text) {
+std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std::string text) {
     const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
     if (!words)
         return text;
@@ -78,6 +140,8 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, std::string text) {
         const std::unique_ptr<char[]> word(words->GetUTF8Text(tesseract::RIL_WORD));
         if (!word)
             continue;
+        WordBox box;
+        words->BoundingBox(tesseract::RIL_WORD, &box.left, &box.top, &box.right, &box.bottom);
         std::vector<NumberWordReading::Choices> characters;
         do {
             // The character as read first, then every reading the engine weighed for it.
@@ -96,7 +160,8 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, std::string text) {
         const std::size_t found = text.find(asRead, from);
         if (found == std::string::npos)
             continue;
-        const std::string chosen = NumberWordReading::read(characters, openBrackets);
+        const std::string chosen =
+            withSmallIsCounted(NumberWordReading::read(characters, openBrackets), picture, box);
         openBrackets = NumberWordReading::openBracketsAfter(chosen, openBrackets);
         if (chosen != asRead)
             text.replace(found, asRead.size(), chosen);
@@ -188,8 +253,9 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
         api_->Clear();
         return std::nullopt;
     }
-    const std::string read =
-        tuning_.numberReading ? withNumbersRead(*api_, text.get()) : std::string(text.get());
+    const std::string read = tuning_.numberReading
+                                 ? withNumbersRead(*api_, picture.get(), text.get())
+                                 : std::string(text.get());
     api_->Clear();
     return QString::fromStdString(read);
 }

@@ -12,21 +12,42 @@
 #include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
+// How lines of print are laid out on a picture.
+struct Print {
+    QSize size;
+    QColor paper;
+    QColor ink;
+    QString family;
+    int pixelSize;
+    QPoint firstLine; // where the first line's baseline begins
+    int lineStep;     // from one baseline to the next
+};
+
+QImage printedLines(const Print& print, const std::vector<QString>& lines) {
+    QImage picture(print.size, QImage::Format_RGB32);
+    picture.fill(print.paper);
+    QPainter painter(&picture);
+    QFont font(print.family);
+    font.setPixelSize(print.pixelSize);
+    painter.setFont(font);
+    painter.setPen(print.ink);
+    QPoint baseline = print.firstLine;
+    for (const QString& line : lines) {
+        painter.drawText(baseline, line);
+        baseline.ry() += print.lineStep;
+    }
+    return picture;
+}
+
 // Two short lines of print, one in the top half and one in the bottom half.
 QImage twoLinesOn(QColor paper, QColor ink, const QString& family = QStringLiteral("DejaVu Sans")) {
-    QImage picture(1000, 500, QImage::Format_RGB32);
-    picture.fill(paper);
-    QPainter painter(&picture);
-    QFont font(family);
-    font.setPixelSize(40);
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(60, 120, QStringLiteral("Acidity regulator (E330), salt."));
-    painter.drawText(60, 380, QStringLiteral("Colour: E100, preservative E200."));
-    return picture;
+    return printedLines({QSize(1000, 500), paper, ink, family, 40, QPoint(60, 120), 260},
+                        {QStringLiteral("Acidity regulator (E330), salt."),
+                         QStringLiteral("Colour: E100, preservative E200.")});
 }
 
 platform::Image twoLines() {
@@ -54,27 +75,14 @@ platform::Image twoLinesLightOnDark() {
 // lies lower than the picture's middle by more than the distance between lines. Read as
 // they run, neighbouring lines are taken into one another and E307 and E440 are lost.
 platform::Image linesRoundACan() {
-    QImage flat(1600, 420, QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
-        QPainter painter(&flat);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(44);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        const char* lines[] = {
-            "Ingredients: sugar, glucose syrup, starch, colours",
-            "E102, E129, acidity regulator E330, gelling agent",
-            "E440, flavourings, glazing agent E903, salt, oil,",
-            "emulsifier E471, preservative E202, antioxidant",
-            "E307, thickener E415, caramel colour E150d.",
-        };
-        int baseline = 70;
-        for (const char* line : lines) {
-            painter.drawText(40, baseline, QString::fromLatin1(line));
-            baseline += 66;
-        }
-    }
+    const QImage flat =
+        printedLines({QSize(1600, 420), Qt::white, Qt::black, QStringLiteral("DejaVu Sans"), 44,
+                      QPoint(40, 70), 66},
+                     {QStringLiteral("Ingredients: sugar, glucose syrup, starch, colours"),
+                      QStringLiteral("E102, E129, acidity regulator E330, gelling agent"),
+                      QStringLiteral("E440, flavourings, glazing agent E903, salt, oil,"),
+                      QStringLiteral("emulsifier E471, preservative E202, antioxidant"),
+                      QStringLiteral("E307, thickener E415, caramel colour E150d.")});
     QImage bent(flat.size(), QImage::Format_RGB32);
     bent.fill(Qt::white);
     for (int x = 0; x < flat.width(); ++x) {
@@ -84,6 +92,16 @@ platform::Image linesRoundACan() {
             bent.setPixel(x, y + down, flat.pixel(x, y));
     }
     return platform::Image(bent);
+}
+
+// Roman numerals in a narrow face, whose i's the engine runs together: by its reading alone
+// "E341iii," is "E341ii,".
+platform::Image romanNumeralsInANarrowFace() {
+    return platform::Image(
+        printedLines({QSize(1000, 200), Qt::white, Qt::black,
+                      QStringLiteral("Liberation Sans Narrow"), 52, QPoint(40, 80), 70},
+                     {QStringLiteral("antioxidant: 172iii. Allergy advice"),
+                      QStringLiteral("stabiliser E341iii, salt, E452ii, E304ii.")}));
 }
 
 class RealEngine : public ::testing::Test {
@@ -115,6 +133,12 @@ TEST_F(RealEngine, LinesRoundACanAreReadLikeFlatOnes) {
     EXPECT_EQ(ocr.convertImageToTextLocal(linesRoundACan(), {0, 0, 1600, 420}),
               QStringList(
                   {"102", "129", "150", "150d", "202", "307", "330", "415", "440", "471", "903"}));
+}
+
+TEST_F(RealEngine, EveryIOfARomanNumeralIsRead) {
+    EXPECT_EQ(ocr.convertImageToTextLocal(romanNumeralsInANarrowFace(), {0, 0, 1000, 200}),
+              QStringList({"172", "172i", "172ii", "172iii", "304", "304i", "304ii", "341", "341i",
+                           "341ii", "341iii", "452", "452i", "452ii"}));
 }
 
 // What the recognition run relies on when the package's own data is damaged: the engine

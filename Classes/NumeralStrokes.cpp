@@ -1,0 +1,243 @@
+#include "NumeralStrokes.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// Print whose ink and paper lie closer than this many levels is too faint to count strokes on.
+constexpr int kLeastContrast = 24;
+// An upright stroke (an i, an I or a one) is at most this many hundredths of the digits' height
+// wide; digits other than one are wider.
+constexpr int kWidestStroke = 42;
+// A gap between two stretches of ink this many hundredths of the digits' height wide or wider is
+// a space between words.
+constexpr int kNarrowestSpace = 40;
+// Characters of full height shorter than this many pixels are too small to tell a stroke from
+// the gaps beside it.
+constexpr int kLeastHeight = 10;
+
+// One connected stretch of ink: its bounding rectangle (edges included) and its pixels.
+struct Part {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int pixels;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+// The darkest and brightest twentieth of the word's levels: its ink and its paper.
+std::pair<int, int> inkAndPaper(const unsigned char* gray, int width, int height,
+                                int bytesPerLine) {
+    std::array<int, 256> counts{};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ++counts[gray[y * bytesPerLine + x]];
+    const int twentieth = width * height / 20;
+    int ink = 0;
+    for (int seen = 0; ink < 255 && (seen += counts[ink]) <= twentieth;)
+        ++ink;
+    int paper = 255;
+    for (int seen = 0; paper > 0 && (seen += counts[paper]) <= twentieth;)
+        --paper;
+    return {ink, paper};
+}
+
+// The stretches of ink, eight neighbours apart at most.
+std::vector<Part> inkParts(const std::vector<bool>& ink, int width, int height) {
+    std::vector<Part> parts;
+    std::vector<bool> seen(ink.size());
+    std::vector<int> pending;
+    for (int start = 0; start < width * height; ++start) {
+        if (!ink[start] || seen[start])
+            continue;
+        Part part{start % width, start / width, start % width, start / width, 0};
+        seen[start] = true;
+        pending.push_back(start);
+        while (!pending.empty()) {
+            const int at = pending.back();
+            pending.pop_back();
+            const int x = at % width;
+            const int y = at / width;
+            part.left = std::min(part.left, x);
+            part.right = std::max(part.right, x);
+            part.top = std::min(part.top, y);
+            part.bottom = std::max(part.bottom, y);
+            ++part.pixels;
+            for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+                    const int next = ny * width + nx;
+                    if (ink[next] && !seen[next]) {
+                        seen[next] = true;
+                        pending.push_back(next);
+                    }
+                }
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+int median(std::vector<int> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Upright strokes side by side within a part that blur or their feet have run together: runs of
+// columns mostly ink across the middle of the small letters' height (below the dots, above any
+// foot), each as narrow as a stroke and no further from the next than the narrower is wide, as
+// the i's of a numeral stand. None when the part is not such a row: the two sides of a zero
+// stand further apart.
+std::vector<Part> strokesAcross(const Part& part, const std::vector<bool>& ink, int width, int line,
+                                int fullHeight) {
+    const int from = std::max(part.top, line - fullHeight / 2);
+    const int to = std::min(part.bottom, line - fullHeight / 5);
+    std::vector<Part> runs;
+    if (to <= from)
+        return runs;
+    for (int x = part.left; x <= part.right; ++x) {
+        int dark = 0;
+        for (int y = from; y <= to; ++y)
+            dark += ink[y * width + x] ? 1 : 0;
+        if (2 * dark <= to - from + 1)
+            continue;
+        if (!runs.empty() && runs.back().right == x - 1)
+            runs.back().right = x;
+        else
+            runs.push_back(Part{x, part.top, x, part.bottom, 0});
+    }
+    for (std::size_t at = 0; at < runs.size(); ++at) {
+        if (runs[at].width() * 100 > kWidestStroke * fullHeight)
+            return {};
+        if (at > 0 && runs[at].left - runs[at - 1].right - 1 >
+                          std::min(runs[at].width(), runs[at - 1].width()))
+            return {};
+    }
+    return runs.size() >= 2 ? runs : std::vector<Part>{};
+}
+
+} // namespace
+
+int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
+                               int wordWidth, int marksAfter, int onesBefore) {
+    if (!gray || width < 4 || height < kLeastHeight)
+        return 0;
+    const auto [inkLevel, paperLevel] = inkAndPaper(gray, width, height, bytesPerLine);
+    if (paperLevel - inkLevel < kLeastContrast)
+        return 0;
+    const int threshold = (inkLevel + paperLevel) / 2;
+    std::vector<bool> ink(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ink[y * width + x] = gray[y * bytesPerLine + x] < threshold;
+    std::vector<Part> parts = inkParts(ink, width, height);
+    if (parts.empty())
+        return 0;
+
+    // The height of the digits and capitals, and the line they stand on, from the parts nearly
+    // as tall as the tallest (which may be a bracket, reaching above and below them).
+    int tallest = 0;
+    for (const Part& part : parts)
+        tallest = std::max(tallest, part.height());
+    std::vector<int> tallHeights;
+    for (const Part& part : parts)
+        if (10 * part.height() >= 6 * tallest)
+            tallHeights.push_back(part.height());
+    const int full = median(tallHeights);
+    if (full < kLeastHeight)
+        return 0;
+    std::vector<int> bottoms;
+    for (const Part& part : parts)
+        if (std::abs(part.height() - full) * 100 <= 15 * full)
+            bottoms.push_back(part.bottom);
+    if (bottoms.empty())
+        return 0;
+    const int line = median(bottoms);
+    const int lineSlack = std::max(1, full * 12 / 100);
+
+    // Beyond the engine's rectangle, the word ends at the first gap as wide as a space; what
+    // follows it on the line is left out. Specks of grain count for nothing.
+    const int speck = std::max(2, full * full / 150);
+    std::sort(parts.begin(), parts.end(),
+              [](const Part& a, const Part& b) { return a.left < b.left; });
+    std::vector<Part> word;
+    int reach = 0;
+    for (const Part& part : parts) {
+        if (part.pixels < speck)
+            continue;
+        if (part.left > wordWidth && (part.left - reach) * 100 > kNarrowestSpace * full)
+            break;
+        word.push_back(part);
+        reach = std::max(reach, part.right);
+    }
+
+    // From the right: the punctuation, then the strokes, up to the first wider character.
+    // Dots standing apart are passed over; a dot that blur has joined to its stem makes it as
+    // tall as a one.
+    std::sort(word.begin(), word.end(),
+              [](const Part& a, const Part& b) { return a.right > b.right; });
+    const auto isDot = [&](const Part& part) {
+        return part.height() * 10 < 3 * full && part.bottom < line - full * 55 / 100;
+    };
+    // A piece of a broken character has another piece above or below it.
+    const auto standsAlone = [&](const Part& part) {
+        return std::none_of(word.begin(), word.end(), [&](const Part& other) {
+            return &other != &part && !isDot(other) && other.left <= part.right &&
+                   other.right >= part.left;
+        });
+    };
+    std::vector<Part> strokes; // right to left
+    int marksLeft = marksAfter;
+    for (const Part& part : word) {
+        if (isDot(part))
+            continue;
+        if (marksLeft > 0) {
+            --marksLeft;
+            continue;
+        }
+        const bool standsOnLine = std::abs(part.bottom - line) <= lineSlack;
+        const bool upright =
+            part.height() * 2 >= full && part.top >= line - full * 115 / 100 && standsAlone(part);
+        if (standsOnLine && upright && part.width() * 100 <= kWidestStroke * full) {
+            strokes.push_back(part);
+            continue;
+        }
+        if (standsOnLine && upright && part.height() * 100 <= 85 * full &&
+            part.width() * 100 <= 90 * full) {
+            // Small i's run together at their feet or by blur.
+            const std::vector<Part> across = strokesAcross(part, ink, width, line, full);
+            if (across.empty())
+                break;
+            strokes.insert(strokes.end(), across.rbegin(), across.rend());
+            continue;
+        }
+        break;
+    }
+
+    // Ones at the end of the digits: a one with a foot is wider than a stroke and was not
+    // taken. One with only its flag is taken; it is as tall as the digits, where small i's are
+    // shorter, and wider than the i's after it. Where the i's are as tall (their dots joined by
+    // blur) and as wide, the leftmost stroke is taken for the one.
+    int is = static_cast<int>(strokes.size());
+    for (int one = 0; one < onesBefore && is > 0; ++one) {
+        const Part& leftmost = strokes[is - 1];
+        if (leftmost.height() * 100 <= 85 * full)
+            break;
+        int widest = 0;
+        int tallest = 0;
+        for (int other = 0; other < is - 1; ++other) {
+            widest = std::max(widest, strokes[other].width());
+            tallest = std::max(tallest, strokes[other].height());
+        }
+        const bool flagged = leftmost.width() * 10 >= widest * 13;
+        const bool taller = leftmost.height() * 100 >= tallest * 115;
+        const bool smallIsBeside = tallest * 100 <= 85 * full;
+        if (is > 1 && smallIsBeside && !flagged && !taller)
+            break;
+        --is;
+    }
+    return is;
+}

@@ -1,0 +1,78 @@
+#include "NumeralStrokes.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Word {
+    const char* text;
+    const char* family;
+    int pixelSize;
+    bool bold;
+    int marksAfter;
+    int onesBefore;
+    int expectedIs;
+};
+
+// The word in dark gray on light paper, at the size print has on the enlarged picture the
+// engine reads: its rectangle as the engine finds it, and as far again as it is high to the
+// right, where the next word on its line begins.
+QImage printed(const Word& word, int paper = 200, int ink = 60) {
+    QFont font(QString::fromLatin1(word.family));
+    font.setPixelSize(word.pixelSize);
+    font.setBold(word.bold);
+    const QFontMetrics metrics(font);
+    const QString text = QString::fromLatin1(word.text);
+    const QRect box = metrics.tightBoundingRect(text);
+    QImage picture(box.width() + box.height(), box.height(), QImage::Format_Grayscale8);
+    picture.fill(QColor(paper, paper, paper));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(QColor(ink, ink, ink));
+    painter.drawText(-box.left(), -box.top(), text + QStringLiteral(" salt"));
+    return picture;
+}
+
+int isCounted(const QImage& picture, const Word& word) {
+    return NumeralStrokes::trailingIs(picture.constBits(), picture.width(), picture.height(),
+                                      static_cast<int>(picture.bytesPerLine()),
+                                      picture.width() - picture.height(), word.marksAfter,
+                                      word.onesBefore);
+}
+
+} // namespace
+
+TEST(NumeralStrokesTest, CountsTheIsThatEndAWord) {
+    const Word words[] = {
+        {"172iii.", "Liberation Sans Narrow", 30, false, 1, 0, 3},
+        {"E341iii,", "Liberation Sans Narrow", 30, false, 1, 1, 3},
+        {"E452ii,", "DejaVu Sans", 24, true, 1, 0, 2},
+        {"(425i),", "DejaVu Sans", 26, false, 2, 0, 1},
+        // The closing bracket stands as upright as an i.
+        {"(340ii),", "Liberation Sans", 24, false, 2, 0, 2},
+        {"E1101iii", "DejaVu Serif", 28, false, 0, 1, 3},
+        {"450III,", "DejaVu Sans", 26, false, 1, 0, 3},
+        // No numeral: the word ends in a wider character.
+        {"E304,", "DejaVu Sans", 24, false, 1, 0, 0},
+        {"E150d,", "Liberation Sans", 28, false, 1, 0, 0},
+        // A one with a foot is no stroke; one with only its flag is told from the i's by it.
+        {"E501,", "DejaVu Serif", 28, false, 1, 1, 0},
+        {"E501i,", "Liberation Sans", 28, false, 1, 1, 1},
+    };
+    for (const Word& word : words)
+        EXPECT_EQ(isCounted(printed(word), word), word.expectedIs)
+            << word.text << " in " << word.family << " at " << word.pixelSize << " px";
+}
+
+TEST(NumeralStrokesTest, PrintTooSmallOrTooFaintIsNotCounted) {
+    const Word small{"172iii.", "DejaVu Sans", 8, false, 1, 0, 0};
+    EXPECT_EQ(isCounted(printed(small), small), 0);
+    const Word faint{"172iii.", "DejaVu Sans", 30, false, 1, 0, 0};
+    EXPECT_EQ(isCounted(printed(faint, 200, 185), faint), 0);
+    EXPECT_EQ(NumeralStrokes::trailingIs(nullptr, 0, 0, 0, 0, 0, 0), 0);
+}
