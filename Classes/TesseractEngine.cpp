@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <leptonica/allheaders.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
@@ -73,11 +74,57 @@ struct WordBox {
     int bottom = 0;
 };
 
+// The i's standing printed at the end of the word within `box` on `picture`, before `marks`
+// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing.
+int isOnPicture(const Pix* picture, const WordBox& box, int marks, int onesBefore) {
+    // The engine's rectangle may end before a word's last strokes: the picture goes on to the
+    // right by the word's height, and the strokes end at the first space.
+    const int left = std::max(0, box.left);
+    const int top = std::max(0, box.top);
+    const int width =
+        std::min<int>(box.right + (box.bottom - box.top), pixGetWidth(picture)) - left;
+    const int height = std::min<int>(box.bottom, pixGetHeight(picture)) - top;
+    if (width <= 0 || height <= 0 || pixGetDepth(picture) != 8)
+        return 0;
+    std::vector<unsigned char> gray(static_cast<std::size_t>(width) * height);
+    const l_uint32* data = pixGetData(const_cast<Pix*>(picture));
+    const int wordsPerLine = pixGetWpl(const_cast<Pix*>(picture));
+    for (int y = 0; y < height; ++y) {
+        const l_uint32* row = data + static_cast<std::size_t>(top + y) * wordsPerLine;
+        for (int x = 0; x < width; ++x)
+            gray[static_cast<std::size_t>(y) * width + x] =
+                static_cast<unsigned char>(GET_DATA_BYTE(row, left + x));
+    }
+    return NumeralStrokes::trailingIs(gray.data(), width, height, width, box.right - left, marks,
+                                      onesBefore);
+}
+
+// The punctuation marks from `at` to the end of the word, as stretches of ink.
+int marksFrom(const std::string& word, std::size_t at) {
+    int marks = 0;
+    for (; at < word.size(); ++at)
+        marks += word[at] == ':' || word[at] == ';' ? 2 : 1;
+    return marks;
+}
+
+// Brackets open before `end` in the word, given those open before it.
+int openBracketsBefore(const std::string& word, std::size_t end, int openBrackets) {
+    for (std::size_t at = 0; at < end; ++at) {
+        if (std::strchr("([{", word[at]))
+            ++openBrackets;
+        else if (std::strchr(")]}", word[at]) && openBrackets > 0)
+            --openBrackets;
+    }
+    return openBrackets;
+}
+
 // The word with as many i's after its number's digits as stand printed on `picture` within
-// `box`, where the engine read fewer: "172ii." for a printed "172iii.". Only a numeral of one
-// or two i's read after three or four digits is looked at, and only more i's are taken, up to
-// three.
-std::string withSmallIsCounted(const std::string& word, const Pix* picture, const WordBox& box) {
+// `box`, where the engine read fewer: "172ii." for a printed "172iii.", and "(420))" or
+// "1101|" for a printed "(420I)" or "1101I", a capital numeral's stroke read as a bracket that
+// closes nothing or as a bar. Only a numeral read with at most two i's after three or four digits
+// is looked at, and only more i's are taken, up to three.
+std::string withIsCounted(const std::string& word, int openBrackets, const Pix* picture,
+                          const WordBox& box) {
     std::size_t end = word.size();
     while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
         --end;
@@ -89,35 +136,32 @@ std::string withSmallIsCounted(const std::string& word, const Pix* picture, cons
         --firstDigit;
     const std::size_t is = end - firstI;
     const std::size_t digits = firstI - firstDigit;
-    if (is < 1 || is > 2 || digits < 3 || digits > 4)
+    if (is > 2 || digits < 3 || digits > 4)
         return word;
-    // The engine's rectangle may end before a word's last strokes: the picture goes on to the
-    // right by the word's height, and the strokes end at the first space.
-    const int left = std::max(0, box.left);
-    const int top = std::max(0, box.top);
-    const int width =
-        std::min<int>(box.right + (box.bottom - box.top), pixGetWidth(picture)) - left;
-    const int height = std::min<int>(box.bottom, pixGetHeight(picture)) - top;
-    if (width <= 0 || height <= 0 || pixGetDepth(picture) != 8)
-        return word;
-    std::vector<unsigned char> gray(static_cast<std::size_t>(width) * height);
-    const l_uint32* data = pixGetData(const_cast<Pix*>(picture));
-    const int wordsPerLine = pixGetWpl(const_cast<Pix*>(picture));
-    for (int y = 0; y < height; ++y) {
-        const l_uint32* row = data + static_cast<std::size_t>(top + y) * wordsPerLine;
-        for (int x = 0; x < width; ++x)
-            gray[static_cast<std::size_t>(y) * width + x] =
-                static_cast<unsigned char>(GET_DATA_BYTE(row, left + x));
-    }
     // Ones at the end of the digits stand as upright as the i's after them.
     std::size_t ones = 0;
     while (ones < digits && word[firstI - 1 - ones] == '1')
         ++ones;
-    int marks = 0;
-    for (std::size_t at = end; at < word.size(); ++at)
-        marks += word[at] == ':' || word[at] == ';' ? 2 : 1;
-    const int counted = NumeralStrokes::trailingIs(gray.data(), width, height, width,
-                                                   box.right - left, marks, static_cast<int>(ones));
+    if (is == 0) {
+        // A stroke read as a mark right after the digits: a bar, or a bracket where more close
+        // than are open.
+        if (end == word.size() || !std::strchr(")]}|!", word[end]))
+            return word;
+        if (std::strchr(")]}", word[end])) {
+            int closing = 0;
+            for (std::size_t at = end; at < word.size(); ++at)
+                closing += std::strchr(")]}", word[at]) ? 1 : 0;
+            if (closing <= openBracketsBefore(word, end, openBrackets))
+                return word;
+        }
+        const int counted =
+            isOnPicture(picture, box, marksFrom(word, end + 1), static_cast<int>(ones));
+        if (counted < 1 || counted > 3)
+            return word;
+        return word.substr(0, end) + std::string(static_cast<std::size_t>(counted), 'i') +
+               word.substr(end + 1);
+    }
+    const int counted = isOnPicture(picture, box, marksFrom(word, end), static_cast<int>(ones));
     if (counted <= static_cast<int>(is) || counted > 3)
         return word;
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
@@ -160,8 +204,8 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         const std::size_t found = text.find(asRead, from);
         if (found == std::string::npos)
             continue;
-        const std::string chosen =
-            withSmallIsCounted(NumberWordReading::read(characters, openBrackets), picture, box);
+        const std::string chosen = withIsCounted(NumberWordReading::read(characters, openBrackets),
+                                                 openBrackets, picture, box);
         openBrackets = NumberWordReading::openBracketsAfter(chosen, openBrackets);
         if (chosen != asRead)
             text.replace(found, asRead.size(), chosen);

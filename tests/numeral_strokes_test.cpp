@@ -57,6 +57,12 @@ TEST(NumeralStrokesTest, CountsTheIsThatEndAWord) {
         {"(340ii),", "Liberation Sans", 24, false, 2, 0, 2},
         {"E1101iii", "DejaVu Serif", 28, false, 0, 1, 3},
         {"450III,", "DejaVu Sans", 26, false, 1, 0, 3},
+        // A capital numeral's I that the engine read as a bracket closing nothing, or as a bar,
+        // is counted; a bracket that closes one is no stroke: it reaches below the line.
+        {"(420I),", "DejaVu Sans", 26, false, 2, 0, 1},
+        {"E515I", "Liberation Sans Narrow", 30, false, 0, 0, 1},
+        {"(420),", "DejaVu Sans", 26, false, 1, 0, 0},
+        {"(E-303, E335),", "Liberation Sans Narrow", 30, false, 1, 0, 0},
         // No numeral: the word ends in a wider character.
         {"E304,", "DejaVu Sans", 24, false, 1, 0, 0},
         {"E150d,", "Liberation Sans", 28, false, 1, 0, 0},
