@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -117,6 +119,25 @@ std::vector<Part> strokesAcross(const Part& part, const std::vector<bool>& ink, 
             return {};
     }
     return runs.size() >= 2 ? runs : std::vector<Part>{};
+}
+
+// The punctuation marks from `at` to the end of the word, as stretches of ink.
+int marksFrom(const std::string& word, std::size_t at) {
+    int marks = 0;
+    for (; at < word.size(); ++at)
+        marks += word[at] == ':' || word[at] == ';' ? 2 : 1;
+    return marks;
+}
+
+// Brackets open before `end` in the word, given those open before it.
+int openBracketsBefore(const std::string& word, std::size_t end, int openBrackets) {
+    for (std::size_t at = 0; at < end; ++at) {
+        if (std::strchr("([{", word[at]))
+            ++openBrackets;
+        else if (std::strchr(")]}", word[at]) && openBrackets > 0)
+            --openBrackets;
+    }
+    return openBrackets;
 }
 
 } // namespace
@@ -240,4 +261,52 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
         --is;
     }
     return is;
+}
+
+std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrackets,
+                                          const std::function<int(int, int)>& countIs) {
+    std::size_t end = word.size();
+    while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
+        --end;
+    // A last stroke read as an l or a capital I after the i's: "E452iil,".
+    const bool strokeAsLetter =
+        end >= 2 && (word[end - 1] == 'l' || word[end - 1] == 'I') && word[end - 2] == 'i';
+    std::size_t firstI = strokeAsLetter ? end - 1 : end;
+    const std::size_t numeralEnd = firstI;
+    while (firstI > 0 && word[firstI - 1] == 'i')
+        --firstI;
+    std::size_t firstDigit = firstI;
+    while (firstDigit > 0 && std::isdigit(static_cast<unsigned char>(word[firstDigit - 1])))
+        --firstDigit;
+    const std::size_t is = numeralEnd - firstI;
+    const std::size_t digits = firstI - firstDigit;
+    if (is > 2 || digits < 3 || digits > 4)
+        return word;
+    // Ones at the end of the digits stand as upright as the i's after them.
+    std::size_t ones = 0;
+    while (ones < digits && word[firstI - 1 - ones] == '1')
+        ++ones;
+    if (is == 0) {
+        // A stroke read as a mark right after the digits: a bar, or a bracket where more close
+        // than are open.
+        if (end == word.size() || !std::strchr(")]}|!", word[end]))
+            return word;
+        if (std::strchr(")]}", word[end])) {
+            int closing = 0;
+            for (std::size_t at = end; at < word.size(); ++at)
+                closing += std::strchr(")]}", word[at]) ? 1 : 0;
+            if (closing <= openBracketsBefore(word, end, openBrackets))
+                return word;
+        }
+        const int counted = countIs(marksFrom(word, end + 1), static_cast<int>(ones));
+        if (counted < 1 || counted > 3)
+            return word;
+        return word.substr(0, end) + std::string(static_cast<std::size_t>(counted), 'i') +
+               word.substr(end + 1);
+    }
+    const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
+    if (counted <= static_cast<int>(is) || counted > 3)
+        return word;
+    return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
+           word.substr(end);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 // Counts, on the picture of a printed word, the small i's that end it: the strokes of a Roman
 // numeral after an additive number's digits ("172iii", "E341ii,"). At small sizes the engine
 // runs the narrow strokes of "iii" together and reads "ii", though on the picture each still
@@ -16,6 +19,16 @@ public:
     // levels row by row, rows `bytesPerLine` apart. The engine's rectangle of the word ends
     // `wordWidth` pixels in, and may end before its last strokes: beyond it the word goes on
     // up to the first gap as wide as a space.
+    // The word as read, with as many i's after its number's digits as `countIs` finds printed
+    // where the engine read fewer: "172ii." for a printed "172iii.", "E452iil," for "E452iii,",
+    // and "(420))" or "1101|" for a printed "(420I)" or "1101I", a capital numeral's stroke read
+    // as a bracket that closes nothing or as a bar. Only a numeral read with at most two i's
+    // after three or four digits is looked at, and only more i's are taken, up to three.
+    // `openBrackets`: brackets opened before the word and not yet closed. `countIs(marksAfter,
+    // onesBefore)` counts the i's on the picture (trailingIs).
+    static std::string withIsCounted(const std::string& word, int openBrackets,
+                                     const std::function<int(int, int)>& countIs);
+
     static int trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
                           int wordWidth, int marksAfter, int onesBefore);
 };

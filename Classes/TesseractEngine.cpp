@@ -10,9 +10,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <leptonica/allheaders.h>
 #include <omp.h>
 #include <tesseract/baseapi.h>
@@ -99,75 +97,6 @@ int isOnPicture(const Pix* picture, const WordBox& box, int marks, int onesBefor
                                       onesBefore);
 }
 
-// The punctuation marks from `at` to the end of the word, as stretches of ink.
-int marksFrom(const std::string& word, std::size_t at) {
-    int marks = 0;
-    for (; at < word.size(); ++at)
-        marks += word[at] == ':' || word[at] == ';' ? 2 : 1;
-    return marks;
-}
-
-// Brackets open before `end` in the word, given those open before it.
-int openBracketsBefore(const std::string& word, std::size_t end, int openBrackets) {
-    for (std::size_t at = 0; at < end; ++at) {
-        if (std::strchr("([{", word[at]))
-            ++openBrackets;
-        else if (std::strchr(")]}", word[at]) && openBrackets > 0)
-            --openBrackets;
-    }
-    return openBrackets;
-}
-
-// The word with as many i's after its number's digits as stand printed on `picture` within
-// `box`, where the engine read fewer: "172ii." for a printed "172iii.", and "(420))" or
-// "1101|" for a printed "(420I)" or "1101I", a capital numeral's stroke read as a bracket that
-// closes nothing or as a bar. Only a numeral read with at most two i's after three or four digits
-// is looked at, and only more i's are taken, up to three.
-std::string withIsCounted(const std::string& word, int openBrackets, const Pix* picture,
-                          const WordBox& box) {
-    std::size_t end = word.size();
-    while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
-        --end;
-    std::size_t firstI = end;
-    while (firstI > 0 && word[firstI - 1] == 'i')
-        --firstI;
-    std::size_t firstDigit = firstI;
-    while (firstDigit > 0 && std::isdigit(static_cast<unsigned char>(word[firstDigit - 1])))
-        --firstDigit;
-    const std::size_t is = end - firstI;
-    const std::size_t digits = firstI - firstDigit;
-    if (is > 2 || digits < 3 || digits > 4)
-        return word;
-    // Ones at the end of the digits stand as upright as the i's after them.
-    std::size_t ones = 0;
-    while (ones < digits && word[firstI - 1 - ones] == '1')
-        ++ones;
-    if (is == 0) {
-        // A stroke read as a mark right after the digits: a bar, or a bracket where more close
-        // than are open.
-        if (end == word.size() || !std::strchr(")]}|!", word[end]))
-            return word;
-        if (std::strchr(")]}", word[end])) {
-            int closing = 0;
-            for (std::size_t at = end; at < word.size(); ++at)
-                closing += std::strchr(")]}", word[at]) ? 1 : 0;
-            if (closing <= openBracketsBefore(word, end, openBrackets))
-                return word;
-        }
-        const int counted =
-            isOnPicture(picture, box, marksFrom(word, end + 1), static_cast<int>(ones));
-        if (counted < 1 || counted > 3)
-            return word;
-        return word.substr(0, end) + std::string(static_cast<std::size_t>(counted), 'i') +
-               word.substr(end + 1);
-    }
-    const int counted = isOnPicture(picture, box, marksFrom(word, end), static_cast<int>(ones));
-    if (counted <= static_cast<int>(is) || counted > 3)
-        return word;
-    return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
-           word.substr(end);
-}
-
 // The text with each word that holds a digit read as an additive number where the engine's
 // own readings of its characters allow, and a number broken at a gap between its digits
 // joined again (see NumberWordReading). Words come in the text's order, so each is looked
@@ -204,8 +133,11 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         const std::size_t found = text.find(asRead, from);
         if (found == std::string::npos)
             continue;
-        const std::string chosen = withIsCounted(NumberWordReading::read(characters, openBrackets),
-                                                 openBrackets, picture, box);
+        const std::string chosen =
+            NumeralStrokes::withIsCounted(NumberWordReading::read(characters, openBrackets),
+                                          openBrackets, [&](int marks, int onesBefore) {
+                                              return isOnPicture(picture, box, marks, onesBefore);
+                                          });
         openBrackets = NumberWordReading::openBracketsAfter(chosen, openBrackets);
         if (chosen != asRead)
             text.replace(found, asRead.size(), chosen);

@@ -82,3 +82,49 @@ TEST(NumeralStrokesTest, PrintTooSmallOrTooFaintIsNotCounted) {
     EXPECT_EQ(isCounted(printed(faint, 200, 185), faint), 0);
     EXPECT_EQ(NumeralStrokes::trailingIs(nullptr, 0, 0, 0, 0, 0, 0), 0);
 }
+
+TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
+    struct Case {
+        const char* read;
+        int openBrackets;
+        int onPicture;
+        const char* expected;
+        int expectedMarks; // handed to the count; -1 where it must not be asked
+        int expectedOnes;
+    };
+    const Case cases[] = {
+        {"172ii.", 0, 3, "172iii.", 1, 0},
+        {"E341ii,", 0, 3, "E341iii,", 1, 1},
+        {"E1101i", 0, 2, "E1101ii", 0, 1},
+        {"E452iil,", 0, 3, "E452iii,", 1, 0},
+        {"(420)),", 0, 1, "(420i),", 2, 0},
+        {"E335)),", 1, 1, "E335i),", 2, 0},
+        {"1101|.", 0, 1, "1101i.", 1, 1},
+        // Left as read.
+        {"E350i,", 0, 1, "E350i,", 1, 0},
+        {"E350i,", 0, 0, "E350i,", 1, 0},
+        {"172ii", 0, 4, "172ii", 0, 0},
+        {"(E330),", 0, 1, "(E330),", -1, 0},
+        {"E330),", 1, 1, "E330),", -1, 0},
+        {"E350,", 0, 2, "E350,", -1, 0},
+        {"E452iii,", 0, 4, "E452iii,", -1, 0},
+        {"E45ii", 0, 3, "E45ii", -1, 0},
+        {"salt,", 0, 3, "salt,", -1, 0},
+        {"", 0, 3, "", -1, 0},
+    };
+    for (const Case& c : cases) {
+        int marks = -1;
+        int ones = -1;
+        const std::string read = NumeralStrokes::withIsCounted(c.read, c.openBrackets,
+                                                               [&](int marksAfter, int onesBefore) {
+                                                                   marks = marksAfter;
+                                                                   ones = onesBefore;
+                                                                   return c.onPicture;
+                                                               });
+        EXPECT_EQ(read, c.expected) << c.read;
+        EXPECT_EQ(marks, c.expectedMarks) << c.read;
+        if (c.expectedMarks >= 0) {
+            EXPECT_EQ(ones, c.expectedOnes) << c.read;
+        }
+    }
+}
