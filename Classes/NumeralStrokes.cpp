@@ -1,5 +1,7 @@
 #include "NumeralStrokes.h"
 
+#include "NumberWordReading.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -127,17 +129,6 @@ int marksFrom(const std::string& word, std::size_t at) {
     for (; at < word.size(); ++at)
         marks += word[at] == ':' || word[at] == ';' ? 2 : 1;
     return marks;
-}
-
-// Brackets open before `end` in the word, given those open before it.
-int openBracketsBefore(const std::string& word, std::size_t end, int openBrackets) {
-    for (std::size_t at = 0; at < end; ++at) {
-        if (std::strchr("([{", word[at]))
-            ++openBrackets;
-        else if (std::strchr(")]}", word[at]) && openBrackets > 0)
-            --openBrackets;
-    }
-    return openBrackets;
 }
 
 } // namespace
@@ -295,7 +286,7 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
             int closing = 0;
             for (std::size_t at = end; at < word.size(); ++at)
                 closing += std::strchr(")]}", word[at]) ? 1 : 0;
-            if (closing <= openBracketsBefore(word, end, openBrackets))
+            if (closing <= NumberWordReading::openBracketsAfter(word.substr(0, end), openBrackets))
                 return word;
         }
         const int counted = countIs(marksFrom(word, end + 1), static_cast<int>(ones));
