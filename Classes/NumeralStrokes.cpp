@@ -123,12 +123,71 @@ std::vector<Part> strokesAcross(const Part& part, const std::vector<bool>& ink, 
     return runs.size() >= 2 ? runs : std::vector<Part>{};
 }
 
+// Whether an upright stroke as tall as the digits is a one, told from a capital I by its top: a
+// capital I is a plain bar, or has serifs reaching out on both sides; a one's flag reaches out
+// to the left alone. Blur rounds a small one's flag and foot into the look of serifs, but they
+// reach out less than an I's.
+bool isOne(const Part& stroke, const std::vector<bool>& ink, int width, int fullHeight) {
+    const auto rowEnds = [&](int y) {
+        int left = stroke.right + 1;
+        int right = stroke.left - 1;
+        for (int x = stroke.left; x <= stroke.right; ++x)
+            if (ink[y * width + x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        return std::pair{left, right};
+    };
+    std::vector<int> stemLefts;
+    std::vector<int> stemRights;
+    for (int y = stroke.top + stroke.height() * 35 / 100;
+         y <= stroke.top + stroke.height() * 65 / 100; ++y) {
+        const auto [left, right] = rowEnds(y);
+        if (left <= right) {
+            stemLefts.push_back(left);
+            stemRights.push_back(right);
+        }
+    }
+    if (stemLefts.empty())
+        return true;
+    int topLeft = stroke.right;
+    int topRight = stroke.left;
+    for (int y = stroke.top; y <= stroke.top + std::max(1, stroke.height() / 5); ++y) {
+        const auto [left, right] = rowEnds(y);
+        topLeft = std::min(topLeft, left);
+        topRight = std::max(topRight, right);
+    }
+    const int leftReach = median(stemLefts) - topLeft;
+    const int rightReach = topRight - median(stemRights);
+    const bool plainBar = leftReach <= 1 && rightReach <= 1;
+    const bool serifs = rightReach >= leftReach - 1 && rightReach * 100 >= 7 * fullHeight;
+    return !plainBar && !serifs;
+}
+
 // The punctuation marks from `at` to the end of the word, as stretches of ink.
 int marksFrom(const std::string& word, std::size_t at) {
     int marks = 0;
     for (; at < word.size(); ++at)
         marks += word[at] == ':' || word[at] == ';' ? 2 : 1;
     return marks;
+}
+
+// i's read as the ones that end the digits: "E3351," for a printed "E335I,", "(4501)" for
+// "(450ii)". Ones with their flags stay ones; a capital I, or short strokes standing where the
+// ones were read, are i's, when the digits left make an additive number's three or four.
+std::string withIsReadAsOnes(const std::string& word, std::size_t firstI, std::size_t end,
+                             std::size_t digits, std::size_t ones,
+                             const std::function<int(int, int)>& countIs) {
+    if (ones == 0 || digits < 4 || digits > 5)
+        return word;
+    const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
+    if (counted < 1 || counted > 3)
+        return word;
+    const std::size_t replaced = std::min(static_cast<std::size_t>(counted), ones);
+    if (digits - replaced < 3 || digits - replaced > 4)
+        return word;
+    return word.substr(0, firstI - replaced) + std::string(static_cast<std::size_t>(counted), 'i') +
+           word.substr(end);
 }
 
 } // namespace
@@ -249,6 +308,9 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
         const bool smallIsBeside = tallest * 100 <= 85 * full;
         if (is > 1 && smallIsBeside && !flagged && !taller)
             break;
+        // A stroke alone after the digits may be a capital I.
+        if (is == 1 && !isOne(leftmost, ink, width, full))
+            break;
         --is;
     }
     return is;
@@ -271,8 +333,6 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
         --firstDigit;
     const std::size_t is = numeralEnd - firstI;
     const std::size_t digits = firstI - firstDigit;
-    if (is > 2 || digits < 3 || digits > 4)
-        return word;
     // Ones at the end of the digits stand as upright as the i's after them.
     std::size_t ones = 0;
     while (ones < digits && word[firstI - 1 - ones] == '1')
@@ -281,20 +341,24 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
         // A stroke read as a mark right after the digits: a bar, or a bracket where more close
         // than are open.
         if (end == word.size() || !std::strchr(")]}|!", word[end]))
-            return word;
+            return withIsReadAsOnes(word, firstI, end, digits, ones, countIs);
         if (std::strchr(")]}", word[end])) {
             int closing = 0;
             for (std::size_t at = end; at < word.size(); ++at)
                 closing += std::strchr(")]}", word[at]) ? 1 : 0;
             if (closing <= NumberWordReading::openBracketsAfter(word.substr(0, end), openBrackets))
-                return word;
+                return withIsReadAsOnes(word, firstI, end, digits, ones, countIs);
         }
+        if (digits < 3 || digits > 4)
+            return word;
         const int counted = countIs(marksFrom(word, end + 1), static_cast<int>(ones));
         if (counted < 1 || counted > 3)
             return word;
         return word.substr(0, end) + std::string(static_cast<std::size_t>(counted), 'i') +
                word.substr(end + 1);
     }
+    if (is > 2 || digits < 3 || digits > 4)
+        return word;
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
     if (counted <= static_cast<int>(is) || counted > 3)
         return word;

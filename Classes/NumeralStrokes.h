@@ -11,24 +11,31 @@ class NumeralStrokes {
 public:
     NumeralStrokes() = delete;
 
-    // The i's (small or capital) standing in a row at the end of a word, after its last wider
-    // character and before the `marksAfter` punctuation marks that end it (a bracket, a comma
-    // or a full stop is one stretch of ink, a colon two); `onesBefore`: the ones the digits
-    // end in, as upright as i's. 0 when the word ends otherwise, or when its print is too small
-    // or too faint to tell. `gray`: a picture that begins with the word, `width` by `height`
-    // levels row by row, rows `bytesPerLine` apart. The engine's rectangle of the word ends
-    // `wordWidth` pixels in, and may end before its last strokes: beyond it the word goes on
-    // up to the first gap as wide as a space.
     // The word as read, with as many i's after its number's digits as `countIs` finds printed
     // where the engine read fewer: "172ii." for a printed "172iii.", "E452iil," for "E452iii,",
     // and "(420))" or "1101|" for a printed "(420I)" or "1101I", a capital numeral's stroke read
     // as a bracket that closes nothing or as a bar. Only a numeral read with at most two i's
     // after three or four digits is looked at, and only more i's are taken, up to three.
+    //
+    // Four or five digits that end in ones ("E3351," for a printed "E335I,") end in the i's
+    // counted in the ones' place instead, where three or four digits are left.
+    //
     // `openBrackets`: brackets opened before the word and not yet closed. `countIs(marksAfter,
     // onesBefore)` counts the i's on the picture (trailingIs).
     static std::string withIsCounted(const std::string& word, int openBrackets,
                                      const std::function<int(int, int)>& countIs);
 
+    // The i's (small or capital) standing in a row at the end of a word, after its last wider
+    // character and before the `marksAfter` punctuation marks that end it (a bracket, a comma
+    // or a full stop is one stretch of ink, a colon two); `onesBefore`: the ones the digits
+    // end in, as upright as i's. A stroke alone is taken for a one only with a one's flag: a
+    // capital I is a plain bar, or has serifs on both sides. 0 when the word ends otherwise, or
+    // when its print is too small or too faint to tell.
+    //
+    // `gray`: a picture that begins with the word, `width` by `height` levels row by row, rows
+    // `bytesPerLine` apart. The engine's rectangle of the word ends `wordWidth` pixels in, and
+    // may end before its last strokes: beyond it the word goes on up to the first gap as wide as
+    // a space.
     static int trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
                           int wordWidth, int marksAfter, int onesBefore);
 };

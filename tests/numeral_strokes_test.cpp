@@ -69,6 +69,13 @@ TEST(NumeralStrokesTest, CountsTheIsThatEndAWord) {
         // A one with a foot is no stroke; one with only its flag is told from the i's by it.
         {"E501,", "DejaVu Serif", 28, false, 1, 1, 0},
         {"E501i,", "Liberation Sans", 28, false, 1, 1, 1},
+        // A stroke alone after the digits is a one by its flag, else a capital I.
+        {"E335I,", "DejaVu Sans", 26, false, 1, 1, 1},
+        {"E515I,", "Liberation Sans Narrow", 30, false, 1, 1, 1},
+        {"E335I,", "DejaVu Serif", 30, false, 1, 1, 1},
+        {"E1401,", "Liberation Sans", 28, false, 1, 1, 0},
+        {"E1451,", "Liberation Sans Narrow", 24, true, 1, 1, 0},
+        {"E1201,", "DejaVu Sans", 20, false, 1, 1, 0},
     };
     for (const Word& word : words)
         EXPECT_EQ(isCounted(printed(word), word), word.expectedIs)
@@ -100,6 +107,10 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"(420)),", 0, 1, "(420i),", 2, 0},
         {"E335)),", 1, 1, "E335i),", 2, 0},
         {"1101|.", 0, 1, "1101i.", 1, 1},
+        // i's read as the ones that end the digits.
+        {"E3351,", 0, 1, "E335i,", 1, 1},
+        {"(4501)", 1, 2, "(450ii)", 1, 1},
+        {"E11011", 0, 1, "E1101i", 0, 2},
         // Left as read.
         {"E350i,", 0, 1, "E350i,", 1, 0},
         {"E350i,", 0, 0, "E350i,", 1, 0},
@@ -107,6 +118,8 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"(E330),", 0, 1, "(E330),", -1, 0},
         {"E330),", 1, 1, "E330),", -1, 0},
         {"E350,", 0, 2, "E350,", -1, 0},
+        {"E1401,", 0, 0, "E1401,", 1, 1},
+        {"E471,", 0, 1, "E471,", -1, 0},
         {"E452iii,", 0, 4, "E452iii,", -1, 0},
         {"E45ii", 0, 3, "E45ii", -1, 0},
         {"salt,", 0, 3, "salt,", -1, 0},
