@@ -328,6 +328,11 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     const std::size_t numeralEnd = firstI;
     while (firstI > 0 && word[firstI - 1] == 'i')
         --firstI;
+    // A one read twice, as a one and a capital I, before the small i's: "E-331Iii)" for a
+    // printed "E-331ii)". The picture then counts the i's.
+    if (numeralEnd > firstI && firstI >= 2 && word[firstI - 1] == 'I' && word[firstI - 2] == '1')
+        return withIsCounted(word.substr(0, firstI - 1) + word.substr(firstI), openBrackets,
+                             countIs);
     std::size_t firstDigit = firstI;
     while (firstDigit > 0 && std::isdigit(static_cast<unsigned char>(word[firstDigit - 1])))
         --firstDigit;

@@ -107,6 +107,10 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"(420)),", 0, 1, "(420i),", 2, 0},
         {"E335)),", 1, 1, "E335i),", 2, 0},
         {"1101|.", 0, 1, "1101i.", 1, 1},
+        // A one read twice, as a one and a capital I.
+        {"E-331Iii),", 0, 2, "E-331ii),", 2, 1},
+        {"501Ii,", 0, 0, "501i,", 1, 1},
+        {"E-331Iii", 0, 3, "E-331iii", 0, 1},
         // i's read as the ones that end the digits.
         {"E3351,", 0, 1, "E335i,", 1, 1},
         {"(4501)", 1, 2, "(450ii)", 1, 1},
