@@ -332,12 +332,23 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             continue;
         }
         // A round letter or S after the first two digits, before the number's letters that
-        // end the word, is its third digit: "E34Oiii" for E340iii, "17Oit" for 170ii.
-        int letters = end;
+        // end the word, is its third digit: "E34Oiii" for E340iii, "17Oit" for 170ii, and
+        // "E96Sii" for E965ii, whose i's offered ones too.
+        const bool beforeIs =
+            end - start > 1 && looksLikeRoundOrS(word[start]) &&
+            std::all_of(word.begin() + start + 1, word.begin() + end,
+                        [](const std::string& character) { return character == "i"; });
+        const int third = beforeIs ? start + 1 : end;
+        int letters = third;
         while (letters < count && (isNumberLetter(word[letters]) || looksLikeSmallI(word[letters])))
             ++letters;
-        const bool thirdDigit = end - start == 1 && !onesOnly && digitsBefore == 2 && opensNumber &&
-                                letters > end && !isLetterOrDigit(at(letters));
+        const bool thirdDigit = third - start == 1 && !onesOnly && digitsBefore == 2 &&
+                                opensNumber && letters > third && !isLetterOrDigit(at(letters));
+        if (thirdDigit && beforeIs) {
+            word[start] = digits.front();
+            start = end;
+            continue;
+        }
         if (amongDigits || opening || beforeLetter || thirdDigit)
             for (int index = start; index < end; ++index)
                 word[index] = digits[index - start];

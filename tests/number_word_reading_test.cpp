@@ -68,10 +68,11 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"1/1/0/l 1/i/v", "1101iv"},
         {"E/3/4/O 0/i/i/i/,", "E340iii,"}, // the third digit before the letters
         {"1/7/O 0/i/t i", "170ii"},
-        {"(/1/1/0/1/i/y v/)", "(1101iv)"}, // a Roman iv's v
-        {"3/3/9/i/l i/i/,", "339iii,"},    // three i's
-        {"3/4/0/i/j i/i/.", "340iii."},    // ii with a stray stroke or iii: the text holds both
-        {"E/1/6/1/1/a/,", "E161a,"},       // four digits before a letter: one read twice
+        {"E/9/6/S 5 6 8/i I j l 1 z/i I l j/,", "E965ii,"}, // its i offered a one too
+        {"(/1/1/0/1/i/y v/)", "(1101iv)"},                  // a Roman iv's v
+        {"3/3/9/i/l i/i/,", "339iii,"},                     // three i's
+        {"3/4/0/i/j i/i/.", "340iii."}, // ii with a stray stroke or iii: the text holds both
+        {"E/1/6/1/1/a/,", "E161a,"},    // four digits before a letter: one read twice
         {"E/-/1/0/1/1/a", "E-101a"},
         {"E/1/1/6/1/h", "E161h"},            // the pair that stands first
         {"E/-/1/6/1/4/d/,", "E-161d,"},      // no pair: the digit before the letter
