@@ -321,9 +321,11 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     std::size_t end = word.size();
     while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
         --end;
-    // A last stroke read as an l or a capital I after the i's: "E452iil,".
+    // A last stroke read as an l or a capital I after the i's ("E452iil,"), or the last two
+    // run together at their feet and read as a u ("450iu,").
     const bool strokeAsLetter =
-        end >= 2 && (word[end - 1] == 'l' || word[end - 1] == 'I') && word[end - 2] == 'i';
+        end >= 2 && std::strchr("lIu", word[end - 1]) && word[end - 2] == 'i';
+    const std::size_t strokesRead = strokeAsLetter && word[end - 1] == 'u' ? 2 : 1;
     std::size_t firstI = strokeAsLetter ? end - 1 : end;
     const std::size_t numeralEnd = firstI;
     while (firstI > 0 && word[firstI - 1] == 'i')
@@ -365,7 +367,7 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     if (is > 2 || digits < 3 || digits > 4)
         return word;
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
-    if (counted <= static_cast<int>(is) || counted > 3)
+    if (counted < static_cast<int>(is + strokesRead) || counted > 3)
         return word;
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
            word.substr(end);

@@ -12,7 +12,8 @@ public:
     NumeralStrokes() = delete;
 
     // The word as read, with as many i's after its number's digits as `countIs` finds printed
-    // where the engine read fewer: "172ii." for a printed "172iii.", "E452iil," for "E452iii,",
+    // where the engine read fewer: "172ii." for a printed "172iii.", "E452iil," or "450iu," for
+    // "E452iii," or "450iii,",
     // and "(420))" or "1101|" for a printed "(420I)" or "1101I", a capital numeral's stroke read
     // as a bracket that closes nothing or as a bar. Only a numeral read with at most two i's
     // after three or four digits is looked at, and only more i's are taken, up to three. A one

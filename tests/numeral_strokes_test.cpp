@@ -104,6 +104,7 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"E341ii,", 0, 3, "E341iii,", 1, 1},
         {"E1101i", 0, 2, "E1101ii", 0, 1},
         {"E452iil,", 0, 3, "E452iii,", 1, 0},
+        {"450iu,", 0, 3, "450iii,", 1, 0},
         {"(420)),", 0, 1, "(420i),", 2, 0},
         {"E335)),", 1, 1, "E335i),", 2, 0},
         {"1101|.", 0, 1, "1101i.", 1, 1},
@@ -126,6 +127,7 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"E471,", 0, 1, "E471,", -1, 0},
         {"E452iii,", 0, 4, "E452iii,", -1, 0},
         {"E45ii", 0, 3, "E45ii", -1, 0},
+        {"450iu,", 0, 2, "450iu,", 1, 0},
         {"salt,", 0, 3, "salt,", -1, 0},
         {"", 0, 3, "", -1, 0},
     };
