@@ -372,3 +372,73 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
            word.substr(end);
 }
+
+namespace {
+
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A number's digits in `text` from `at`, with the i's right after them; whole when the digits
+// neither follow nor are followed by another digit, and the i's by another letter or digit.
+struct NumberAt {
+    std::size_t digits = 0;
+    std::size_t is = 0;
+    bool whole = false;
+};
+
+NumberAt numberAt(const std::string& text, std::size_t at) {
+    NumberAt number;
+    while (at + number.digits < text.size() && isDigit(text[at + number.digits]))
+        ++number.digits;
+    const std::size_t afterDigits = at + number.digits;
+    while (afterDigits + number.is < text.size() && text[afterDigits + number.is] == 'i')
+        ++number.is;
+    const std::size_t end = afterDigits + number.is;
+    number.whole = (at == 0 || !isDigit(text[at - 1])) &&
+                   (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])));
+    return number;
+}
+
+// Where the `nth` whole occurrence (from 0) of `digits` begins in `text`; npos if none.
+std::size_t wholeNumber(const std::string& text, const std::string& digits, int nth) {
+    for (std::size_t at = text.find(digits); at != std::string::npos;
+         at = text.find(digits, at + 1)) {
+        const NumberAt number = numberAt(text, at);
+        if (number.whole && number.digits == digits.size() && nth-- == 0)
+            return at;
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
+std::string NumeralStrokes::withIsFromOtherReading(std::string text, const std::string& other) {
+    std::vector<std::pair<std::string, int>> seen;
+    for (std::size_t at = 0; at < other.size();) {
+        if (!isDigit(other[at])) {
+            ++at;
+            continue;
+        }
+        const NumberAt read = numberAt(other, at);
+        const std::string digits = other.substr(at, read.digits);
+        at += read.digits + read.is;
+        if (!read.whole)
+            continue;
+        auto counted = std::find_if(seen.begin(), seen.end(),
+                                    [&](const auto& entry) { return entry.first == digits; });
+        if (counted == seen.end())
+            counted = seen.insert(seen.end(), {digits, 0});
+        const int nth = counted->second++;
+        if (read.is == 0 || read.is > 3 || digits.size() < 3 || digits.size() > 4 ||
+            digits.back() == '1')
+            continue;
+        const std::size_t found = wholeNumber(text, digits, nth);
+        if (found == std::string::npos)
+            continue;
+        const NumberAt here = numberAt(text, found);
+        if (here.is < read.is)
+            text.replace(found + here.digits, here.is, read.is, 'i');
+    }
+    return text;
+}

@@ -27,6 +27,14 @@ public:
     static std::string withIsCounted(const std::string& word, int openBrackets,
                                      const std::function<int(int, int)>& countIs);
 
+    // `text` with the i's of its Roman numerals as `other`, another reading of the same print,
+    // has them where it has more: "E304i," becomes "E304ii," when `other` reads "E304ii,".
+    // Numbers are matched by their digits, the first "304" of one with the first of the
+    // other, and only numbers of three or four digits followed by up to three i's are taken.
+    // A number whose digits end in a one is left as read: a one beside an i is what the two
+    // readings tell apart least.
+    static std::string withIsFromOtherReading(std::string text, const std::string& other);
+
     // The i's (small or capital) standing in a row at the end of a word, after its last wider
     // character and before the `marksAfter` punctuation marks that end it (a bracket, a comma
     // or a full stop is one stretch of ink, a colon two); `onesBefore`: the ones the digits

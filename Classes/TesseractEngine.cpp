@@ -154,6 +154,26 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
     return text;
 }
 
+// The median height of the words the engine read, on the picture it read; 0 for none.
+int medianWordHeight(tesseract::TessBaseAPI& api) {
+    std::vector<int> heights;
+    const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
+    if (!words)
+        return 0;
+    do {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        if (words->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
+            heights.push_back(bottom - top);
+    } while (words->Next(tesseract::RIL_WORD));
+    if (heights.empty())
+        return 0;
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    return heights[heights.size() / 2];
+}
+
 // The engine's lines as one log message.
 QString oneLine(const QString& said) {
     return said.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral(" / "));
@@ -215,25 +235,49 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
                                                   int height) {
     if (!started_ || width < kSmallestSide || height < kSmallestSide)
         return std::nullopt;
-    const PixPointer picture =
-        prepared(PixPointer(GrayRectangle::cut(pixels, bytesPerPixel, bytesPerLine, left, top,
-                                               width, height)),
-                 tuning_);
-    if (!picture)
+    const auto picture = [&](float enlargement) {
+        Tuning tuning = tuning_;
+        tuning.enlargement = enlargement;
+        return prepared(PixPointer(GrayRectangle::cut(pixels, bytesPerPixel, bytesPerLine, left,
+                                                      top, width, height)),
+                        tuning);
+    };
+    const PixPointer first = picture(tuning_.enlargement);
+    if (!first)
         return std::nullopt;
-    api_->SetImage(picture.get());
+    int wordHeight = 0;
+    std::optional<std::string> text = read(first.get(), tuning_.enlargement, &wordHeight);
+    if (!text)
+        return std::nullopt;
+    // Small print is read again at another scale, for the i's the first reading dropped. The
+    // whole picture is read again: its lines cut out and read alone lack the lines around them
+    // that the engine reads a line with, and gain i's that are not printed.
+    const float enlarged = std::max(1.0f, tuning_.enlargement);
+    if (tuning_.numberReading && tuning_.secondEnlargement > 0 && wordHeight > 0 &&
+        static_cast<float>(wordHeight) < static_cast<float>(tuning_.smallPrint) * enlarged) {
+        const PixPointer second = picture(tuning_.secondEnlargement);
+        if (const std::optional<std::string> again =
+                second ? read(second.get(), tuning_.secondEnlargement) : std::nullopt)
+            text = NumeralStrokes::withIsFromOtherReading(*text, *again);
+    }
+    return QString::fromStdString(*text);
+}
+
+std::optional<std::string> TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight) {
+    api_->SetImage(picture);
     api_->SetSourceResolution(
-        static_cast<int>(static_cast<float>(tuning_.resolution) * tuning_.enlargement));
-    std::unique_ptr<char[]> text(api_->GetUTF8Text());
+        static_cast<int>(static_cast<float>(tuning_.resolution) * enlargement));
+    const std::unique_ptr<char[]> text(api_->GetUTF8Text());
     if (!text) {
         api_->Clear();
         return std::nullopt;
     }
-    const std::string read = tuning_.numberReading
-                                 ? withNumbersRead(*api_, picture.get(), text.get())
-                                 : std::string(text.get());
+    std::string read = tuning_.numberReading ? withNumbersRead(*api_, picture, text.get())
+                                             : std::string(text.get());
+    if (wordHeight)
+        *wordHeight = medianWordHeight(*api_);
     api_->Clear();
-    return QString::fromStdString(read);
+    return read;
 }
 
 void TesseractEngine::end() {

@@ -10,6 +10,7 @@
 namespace tesseract {
 class TessBaseAPI;
 }
+struct Pix;
 
 // The OCR engine on Tesseract 5: English LSTM data, one rectangle per run.
 class TesseractEngine final : public OcrEngine {
@@ -48,6 +49,13 @@ public:
         // Words holding digits are read as additive numbers where the engine's own readings
         // of their characters allow it (NumberWordReading).
         bool numberReading = true;
+        // Small print, whose words stand less than `smallPrint` pixels high on the 800-pixel
+        // picture, is read a second time at `secondEnlargement`: at that size the engine
+        // drops one of the i's of a Roman numeral at one scale and not at the other, and the
+        // reading with more i's is taken (NumeralStrokes::withIsFromOtherReading). 0, or
+        // words read as the engine reads them (`numberReading` off), read once.
+        float secondEnlargement = 1.75f;
+        int smallPrint = 12;
         // Engine variables, handed over as it starts: some (which word lists it loads, for
         // one) it takes at no other time. Without the word lists, "E472e" and "514ii" are
         // not pulled towards words, and the start loads less.
@@ -70,6 +78,10 @@ public:
 
 private:
     void applyTuning();
+    // The text of one reading of `picture`, enlarged `enlargement` times, and in `wordHeight`
+    // (when given) the median height of its words on the picture; nullopt when the engine
+    // gives no text.
+    std::optional<std::string> read(Pix* picture, float enlargement, int* wordHeight = nullptr);
 
     Tuning tuning_;
     std::unique_ptr<tesseract::TessBaseAPI> api_;

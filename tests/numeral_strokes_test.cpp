@@ -147,3 +147,33 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         }
     }
 }
+
+TEST(NumeralStrokesTest, TakesTheIsOfAnotherReadingWhereItHasMore) {
+    struct Case {
+        const char* read;
+        const char* other;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"humectant E304i, honey", "humectant E304ii, honey", "humectant E304ii, honey"},
+        {"AGENT. E452ii, SPIRIT", "AGENT: E452iii, SPIRIT", "AGENT. E452iii, SPIRIT"},
+        // A number read without its i, before a bracket.
+        {"enhancer € 440), potato", "enhancer E 440i), potato", "enhancer € 440i), potato"},
+        // The second occurrence of the digits is matched with the second.
+        {"(E322, 322i)", "(E322, 322ii)", "(E322, 322ii)"},
+        {"E-503i- 172ii.", "E-503ii- 172iii.", "E-503ii- 172iii."},
+        // Left as read: fewer i's in the other reading, digits that end in a one, too many
+        // i's, no whole number to match, a number read otherwise.
+        {"E304ii,", "E304i,", "E304ii,"},
+        {"E 331i,", "E 331ii,", "E 331i,"},
+        {"E304i,", "E304iiii,", "E304i,"},
+        {"agent: 3431 lactose", "agent: 343i lactose", "agent: 3431 lactose"},
+        {"E1304i,", "E304ii,", "E1304i,"},
+        {"E304is,", "E304ii,", "E304is,"},
+        {"E30i,", "E30ii,", "E30i,"},
+        {"", "E304ii,", ""},
+        {"E304i,", "", "E304i,"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumeralStrokes::withIsFromOtherReading(c.read, c.other), c.expected) << c.read;
+}

@@ -3,6 +3,8 @@
 #include "OcrController.h"
 #include "Platform/Folders.h"
 #include "TesseractEngine.h"
+#include "labels/LabelFixtureSet.h"
+#include "support/ScanTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -139,6 +141,23 @@ TEST_F(RealEngine, EveryIOfARomanNumeralIsRead) {
     EXPECT_EQ(ocr.convertImageToTextLocal(romanNumeralsInANarrowFace(), {0, 0, 1000, 200}),
               QStringList({"172", "172i", "172ii", "172iii", "304", "304i", "304ii", "341", "341i",
                            "341ii", "341iii", "452", "452i", "452ii"}));
+}
+
+// Small print on a worn label: "E452III," in capitals 12 pixels high on the picture the engine
+// reads. At one scale the engine reads "E452ii," and at the other "E452iii,".
+TEST_F(RealEngine, EveryIOfARomanNumeralInSmallPrintIsRead) {
+    labels::LabelSetOptions options;
+    options.seed = 7;
+    QString error;
+    const labels::LabelFixture label = labels::LabelFixtureSet::make(
+        testsupport::catalogueNumbers(), options, 40, 2, labels::Level::Hard, &error);
+    ASSERT_FALSE(label.picture.isNull()) << error.toStdString();
+    ASSERT_TRUE(label.printedAs.contains(QStringLiteral("E452III")));
+    const QRect& a = label.area;
+    const platform::Rect area{static_cast<float>(a.x()), static_cast<float>(a.y()),
+                              static_cast<float>(a.width()), static_cast<float>(a.height())};
+    EXPECT_THAT(ocr.convertImageToTextLocal(platform::Image(label.picture), area),
+                ::testing::Contains(QStringLiteral("452iii")));
 }
 
 // What the recognition run relies on when the package's own data is damaged: the engine
