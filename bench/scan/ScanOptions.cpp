@@ -116,6 +116,9 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
         {QStringLiteral("enlarge"),
          QStringLiteral("Engine enlargement of the rectangle before reading."),
          QStringLiteral("factor")},
+        {QStringLiteral("second-enlarge"),
+         QStringLiteral("Enlargement at which small print is read a second time (0: once)."),
+         QStringLiteral("factor")},
     });
     parser.process(arguments);
 
@@ -149,6 +152,7 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
         !readNumber(parser, QStringLiteral("resolution"), t.resolution) ||
         !readNumber(parser, QStringLiteral("sauvola-k"), t.sauvolaK) ||
         !readNumber(parser, QStringLiteral("enlarge"), t.enlargement) ||
+        !readNumber(parser, QStringLiteral("second-enlarge"), t.secondEnlargement) ||
         !readNumber(parser, QStringLiteral("even-light"), t.evenLight))
         return std::nullopt;
     options.seed = static_cast<unsigned>(seed);
