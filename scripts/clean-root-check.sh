@@ -4,9 +4,9 @@
 # starts scripts/run.sh offscreen and checks the application is still up 20 seconds later.
 # A prepared machine hides a missing package; a bare root does not.
 #
-# Needs root, debootstrap, git and util-linux. The bare root is kept as a tarball, and the
-# packages it downloads as .deb files, in $QUORLIN_CLEAN_ROOT_CACHE (default
-# /var/cache/quorlin-clean-root): delete that folder to start afresh. Every run works in its
+# Needs root, git and util-linux; installs debootstrap when it is missing. The bare root is
+# kept as a tarball, and the packages it downloads as .deb files, in $QUORLIN_CLEAN_ROOT_CACHE
+# (default /var/cache/quorlin-clean-root): delete that folder to start afresh. Every run works in its
 # own folder under /var/tmp, with its mounts in a private namespace, and removes it at the end.
 set -euo pipefail
 
@@ -323,6 +323,13 @@ fail() {
 
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || fail "must run as root (debootstrap, chroot, mount)"
+# A new machine lacks debootstrap: it is installed as the test command installs its packages.
+if ! command -v debootstrap >/dev/null; then
+    say "installing debootstrap"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap \
+        >/dev/null || fail "debootstrap is missing and could not be installed"
+fi
 for tool in debootstrap git unshare chroot setsid; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
