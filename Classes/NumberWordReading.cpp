@@ -1,6 +1,7 @@
 #include "NumberWordReading.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -572,4 +573,90 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         break;
     }
     return joined(word);
+}
+
+namespace {
+
+// The one run of digits in `word` and the letters right after it (written small); no digits
+// when the word holds none or more than one run.
+struct DigitRun {
+    std::string digits;
+    std::string letters;
+    std::size_t at = 0;
+};
+
+DigitRun digitRun(const std::string& word) {
+    DigitRun run;
+    int runs = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        if (word[i] < '0' || word[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < word.size() && word[end] >= '0' && word[end] <= '9')
+            ++end;
+        ++runs;
+        run.at = i;
+        run.digits = word.substr(i, end - i);
+        run.letters.clear();
+        for (i = end; i < word.size() && std::isalpha(static_cast<unsigned char>(word[i])); ++i)
+            run.letters += static_cast<char>(std::tolower(static_cast<unsigned char>(word[i])));
+    }
+    if (runs != 1)
+        return {};
+    return run;
+}
+
+// Whether the number read `surer` may stand for the one read `read` as blur misleads the
+// engine (see withSurerWords).
+bool isBlurredReading(const DigitRun& read, const DigitRun& surer) {
+    if (read.digits.size() < 3 || read.digits.size() > 4 || surer.digits.size() < 3 ||
+        surer.digits.size() > 4)
+        return false;
+    // The letter after the digits lost.
+    if (read.digits == surer.digits)
+        return read.letters.empty() && surer.letters.size() == 1 && isNumberLetter(surer.letters) &&
+               surer.letters != "i";
+    // One digit for another.
+    if (read.digits.size() == surer.digits.size()) {
+        int differing = 0;
+        for (std::size_t k = 0; k < read.digits.size(); ++k)
+            differing += read.digits[k] != surer.digits[k];
+        return differing == 1 && read.letters == surer.letters;
+    }
+    // A Roman numeral's i taken for a one.
+    return read.digits == surer.digits + "1" && read.letters.empty() && !surer.letters.empty() &&
+           surer.letters.find_first_not_of('i') == std::string::npos;
+}
+
+// Whether the middle of `box` lies within `within`.
+bool centredIn(const NumberWordReading::ReadWord& box, const NumberWordReading::ReadWord& within) {
+    const float x = (box.left + box.right) / 2;
+    const float y = (box.top + box.bottom) / 2;
+    return x >= within.left && x <= within.right && y >= within.top && y <= within.bottom;
+}
+
+} // namespace
+
+std::string NumberWordReading::withSurerWords(std::string text, const std::vector<ReadWord>& words,
+                                              const std::vector<ReadWord>& other, float margin) {
+    std::size_t from = 0;
+    for (const ReadWord& word : words) {
+        const std::size_t found = text.find(word.text, from);
+        if (found == std::string::npos)
+            continue;
+        from = found + word.text.size();
+        // The other reading's word at the same place: each stands in the middle of the other,
+        // so a word the other reading split or ran together with its neighbour is not taken.
+        const auto there = std::find_if(other.begin(), other.end(), [&](const ReadWord& read) {
+            return centredIn(word, read) && centredIn(read, word);
+        });
+        if (there == other.end() || there->confidence < word.confidence + margin ||
+            !isBlurredReading(digitRun(word.text), digitRun(there->text)))
+            continue;
+        text.replace(found, word.text.size(), there->text);
+        from = found + there->text.size();
+    }
+    return text;
 }

@@ -31,4 +31,25 @@ public:
 
     // Brackets left open after `text`, given those open before it.
     static int openBracketsAfter(const std::string& text, int openBrackets);
+
+    // A word holding digits as one reading of a picture gave it: its rectangle on the picture
+    // as it was before any enlargement, the engine's confidence in it (0 to 100) and its text
+    // as chosen (UTF-8).
+    struct ReadWord {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+        float confidence = 0;
+        std::string text;
+    };
+
+    // `text`, whose words with digits are `words` in the text's order, with a number word
+    // replaced by the word that another reading of the same picture gives at its place
+    // (`other`) where the engine is at least `margin` surer of that one and the two differ as
+    // blurred small print misleads it: the letter after the digits lost ("960," against
+    // "960a,"), one digit for another ("(574)," against "(573),"), an i taken for a one
+    // ("3431" against "343i,"). Words that differ otherwise are left as read.
+    static std::string withSurerWords(std::string text, const std::vector<ReadWord>& words,
+                                      const std::vector<ReadWord>& other, float margin);
 };

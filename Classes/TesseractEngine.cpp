@@ -100,8 +100,12 @@ int isOnPicture(const Pix* picture, const WordBox& box, int marks, int onesBefor
 // The text with each word that holds a digit read as an additive number where the engine's
 // own readings of its characters allow, and a number broken at a gap between its digits
 // joined again (see NumberWordReading). Words come in the text's order, so each is looked
-// for after the one before and only that occurrence replaced.
-std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std::string text) {
+// for after the one before and only that occurrence replaced. The words with digits, as
+// chosen, go to `numberWords` (when given) with their rectangles on the picture before its
+// `enlargement`.
+std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std::string text,
+                            float enlargement,
+                            std::vector<NumberWordReading::ReadWord>* numberWords) {
     const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
     if (!words)
         return text;
@@ -138,6 +142,12 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
                                           openBrackets, [&](int marks, int onesBefore) {
                                               return isOnPicture(picture, box, marks, onesBefore);
                                           });
+        if (numberWords && chosen.find_first_of("0123456789") != std::string::npos)
+            numberWords->push_back({static_cast<float>(box.left) / enlargement,
+                                    static_cast<float>(box.top) / enlargement,
+                                    static_cast<float>(box.right) / enlargement,
+                                    static_cast<float>(box.bottom) / enlargement,
+                                    words->Confidence(tesseract::RIL_WORD), chosen});
         openBrackets = NumberWordReading::openBracketsAfter(chosen, openBrackets);
         if (chosen != asRead)
             text.replace(found, asRead.size(), chosen);
@@ -246,24 +256,35 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
     if (!first)
         return std::nullopt;
     int wordHeight = 0;
-    std::optional<std::string> text = read(first.get(), tuning_.enlargement, &wordHeight);
+    std::vector<NumberWordReading::ReadWord> firstWords;
+    std::optional<std::string> text =
+        read(first.get(), tuning_.enlargement, &wordHeight, &firstWords);
     if (!text)
         return std::nullopt;
-    // Small print is read again at another scale, for the i's the first reading dropped. The
-    // whole picture is read again: its lines cut out and read alone lack the lines around them
-    // that the engine reads a line with, and gain i's that are not printed.
+    // Small print is read again at another scale: at one the engine drops an i of a Roman
+    // numeral, a number's letter or reads one digit for another where at the other it does
+    // not, and is surer of what it reads well. The whole picture is read again: its lines cut
+    // out and read alone lack the lines around them that the engine reads a line with, and
+    // gain i's that are not printed.
     const float enlarged = std::max(1.0f, tuning_.enlargement);
     if (tuning_.numberReading && tuning_.secondEnlargement > 0 && wordHeight > 0 &&
         static_cast<float>(wordHeight) < static_cast<float>(tuning_.smallPrint) * enlarged) {
         const PixPointer second = picture(tuning_.secondEnlargement);
+        std::vector<NumberWordReading::ReadWord> secondWords;
         if (const std::optional<std::string> again =
-                second ? read(second.get(), tuning_.secondEnlargement) : std::nullopt)
+                second ? read(second.get(), tuning_.secondEnlargement, nullptr, &secondWords)
+                       : std::nullopt) {
+            text =
+                NumberWordReading::withSurerWords(*text, firstWords, secondWords, tuning_.surerBy);
             text = NumeralStrokes::withIsFromOtherReading(*text, *again);
+        }
     }
     return QString::fromStdString(*text);
 }
 
-std::optional<std::string> TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight) {
+std::optional<std::string>
+TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
+                      std::vector<NumberWordReading::ReadWord>* numberWords) {
     api_->SetImage(picture);
     api_->SetSourceResolution(
         static_cast<int>(static_cast<float>(tuning_.resolution) * enlargement));
@@ -272,8 +293,9 @@ std::optional<std::string> TesseractEngine::read(Pix* picture, float enlargement
         api_->Clear();
         return std::nullopt;
     }
-    std::string read = tuning_.numberReading ? withNumbersRead(*api_, picture, text.get())
-                                             : std::string(text.get());
+    std::string read = tuning_.numberReading
+                           ? withNumbersRead(*api_, picture, text.get(), enlargement, numberWords)
+                           : std::string(text.get());
     if (wordHeight)
         *wordHeight = medianWordHeight(*api_);
     api_->Clear();

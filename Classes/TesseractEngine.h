@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberWordReading.h"
 #include "OcrEngine.h"
 
 #include <memory>
@@ -56,6 +57,10 @@ public:
         // words read as the engine reads them (`numberReading` off), read once.
         float secondEnlargement = 1.75f;
         int smallPrint = 12;
+        // A number word of the second reading replaces the first's at its place where the
+        // engine is this much surer of it (confidence, 0 to 100) and the two differ as blur
+        // misleads (NumberWordReading::withSurerWords); more than 100 never.
+        float surerBy = 5;
         // Engine variables, handed over as it starts: some (which word lists it loads, for
         // one) it takes at no other time. Without the word lists, "E472e" and "514ii" are
         // not pulled towards words, and the start loads less.
@@ -79,9 +84,11 @@ public:
 private:
     void applyTuning();
     // The text of one reading of `picture`, enlarged `enlargement` times, and in `wordHeight`
-    // (when given) the median height of its words on the picture; nullopt when the engine
-    // gives no text.
-    std::optional<std::string> read(Pix* picture, float enlargement, int* wordHeight = nullptr);
+    // (when given) the median height of its words on the picture and in `numberWords` its
+    // words with digits; nullopt when the engine gives no text.
+    std::optional<std::string>
+    read(Pix* picture, float enlargement, int* wordHeight = nullptr,
+         std::vector<NumberWordReading::ReadWord>* numberWords = nullptr);
 
     Tuning tuning_;
     std::unique_ptr<tesseract::TessBaseAPI> api_;

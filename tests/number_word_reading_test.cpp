@@ -213,3 +213,78 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
     for (const auto& [word, next, broken] : cases)
         EXPECT_EQ(NumberWordReading::isNumberBrokenOff(word, next), broken) << word << " " << next;
 }
+
+namespace {
+
+// Words of one line of a reading, 60 pixels apart: (text, confidence) at 0, 60, 120 …
+std::vector<NumberWordReading::ReadWord>
+line(const std::vector<std::pair<std::string, float>>& texts) {
+    std::vector<NumberWordReading::ReadWord> words;
+    float left = 0;
+    for (const auto& [text, confidence] : texts) {
+        words.push_back({left, 10, left + 50, 22, confidence, text});
+        left += 60;
+    }
+    return words;
+}
+
+std::string joined(const std::vector<NumberWordReading::ReadWord>& words) {
+    std::string text;
+    for (const auto& word : words)
+        text += (text.empty() ? "" : " ") + word.text;
+    return text;
+}
+
+} // namespace
+
+TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
+    struct Case {
+        std::pair<std::string, float> read;
+        std::pair<std::string, float> other;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // The letter after the digits lost, one digit for another, an i read as a one.
+        {{"960,", 40}, {"960a,", 55}, "960a,"},
+        {{"(574),", 61}, {"(573),", 90}, "(573),"},
+        {{"E-261b,", 43}, {"E-161b,", 52}, "E-161b,"},
+        {{"3431", 0}, {"343i,", 33}, "343i,"},
+        // Left as read: the engine not surer of the other, fewer i's, two digits changed, a
+        // one added, another letter, a letter lost, two numbers, two digits.
+        {{"E215", 87}, {"E218", 79}, "E215"},
+        {{"960,", 40}, {"960a,", 44}, "960,"},
+        {{"(E503ii,", 0}, {"(E503i,", 50}, "(E503ii,"},
+        {{"339ii),", 15}, {"391i),", 83}, "339ii),"},
+        {{"E-452TV)", 37}, {"E-4521V)", 85}, "E-452TV)"},
+        {{"E479b", 50}, {"E479e", 85}, "E479b"},
+        {{"E161d", 50}, {"E161", 85}, "E161d"},
+        {{"E3a140)", 21}, {"E3a141)", 60}, "E3a140)"},
+        {{"E16ii.", 0}, {"E17ii.", 68}, "E16ii."},
+    };
+    for (const Case& c : cases) {
+        const auto words = line({{"colour", 90}, c.read, {"salt", 90}});
+        EXPECT_EQ(NumberWordReading::withSurerWords(
+                      joined(words), words, line({{"colour", 90}, c.other, {"salt", 90}}), 5),
+                  "colour " + c.expected + " salt")
+            << c.read.first << " " << c.other.first;
+    }
+}
+
+TEST(NumberWordReading, TakesTheOtherReadingsWordOnlyAtTheSamePlace) {
+    // The same number twice on a line: only the one the other reading read better is taken.
+    const auto words = line({{"E960,", 40}, {"E960,", 40}});
+    const auto other = line({{"E960,", 40}, {"E960a,", 70}});
+    EXPECT_EQ(NumberWordReading::withSurerWords(joined(words), words, other, 5), "E960, E960a,");
+
+    // A word the other reading ran together with its neighbour, or found on another line.
+    auto wide = line({{"E960a,", 70}});
+    wide[0].right = 170;
+    EXPECT_EQ(NumberWordReading::withSurerWords("E960, salt", line({{"E960,", 40}, {"salt", 90}}),
+                                                wide, 5),
+              "E960, salt");
+    auto below = line({{"E960a,", 70}});
+    below[0].top += 14;
+    below[0].bottom += 14;
+    EXPECT_EQ(NumberWordReading::withSurerWords("E960,", line({{"E960,", 40}}), below, 5), "E960,");
+    EXPECT_EQ(NumberWordReading::withSurerWords("E960,", line({{"E960,", 40}}), {}, 5), "E960,");
+}

@@ -143,21 +143,43 @@ TEST_F(RealEngine, EveryIOfARomanNumeralIsRead) {
                            "341ii", "341iii", "452", "452i", "452ii"}));
 }
 
-// Small print on a worn label: "E452III," in capitals 12 pixels high on the picture the engine
-// reads. At one scale the engine reads "E452ii," and at the other "E452iii,".
-TEST_F(RealEngine, EveryIOfARomanNumeralInSmallPrintIsRead) {
+namespace {
+
+// The numbers read in the ingredients area of the rendered 40 px hard label `index` of the set
+// drawn with `seed`, which prints `printed` there.
+QStringList smallPrintNumbers(const OcrController& ocr, unsigned seed, int index,
+                              const QString& printed) {
     labels::LabelSetOptions options;
-    options.seed = 7;
+    options.seed = seed;
     QString error;
     const labels::LabelFixture label = labels::LabelFixtureSet::make(
-        testsupport::catalogueNumbers(), options, 40, 2, labels::Level::Hard, &error);
-    ASSERT_FALSE(label.picture.isNull()) << error.toStdString();
-    ASSERT_TRUE(label.printedAs.contains(QStringLiteral("E452III")));
+        testsupport::catalogueNumbers(), options, 40, index, labels::Level::Hard, &error);
+    EXPECT_FALSE(label.picture.isNull()) << error.toStdString();
+    EXPECT_TRUE(label.printedAs.contains(printed))
+        << label.printedAs.join(QLatin1Char('|')).toStdString();
     const QRect& a = label.area;
     const platform::Rect area{static_cast<float>(a.x()), static_cast<float>(a.y()),
                               static_cast<float>(a.width()), static_cast<float>(a.height())};
-    EXPECT_THAT(ocr.convertImageToTextLocal(platform::Image(label.picture), area),
+    return ocr.convertImageToTextLocal(platform::Image(label.picture), area);
+}
+
+} // namespace
+
+// Small print on a worn label: "E452III," in capitals 12 pixels high on the picture the engine
+// reads. At one scale the engine reads "E452ii," and at the other "E452iii,".
+TEST_F(RealEngine, EveryIOfARomanNumeralInSmallPrintIsRead) {
+    EXPECT_THAT(smallPrintNumbers(ocr, 7, 2, QStringLiteral("E452III")),
                 ::testing::Contains(QStringLiteral("452iii")));
+}
+
+// Small print on worn labels that the engine reads differently at its two scales, and is surer
+// of the right reading: "(574)," and "(573)," for (573), "E 960," and "E 960a," for E 960A.
+TEST_F(RealEngine, TheSurerReadingOfSmallPrintIsTaken) {
+    const QStringList read = smallPrintNumbers(ocr, 5, 0, QStringLiteral("573"));
+    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("573")));
+    EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("574"))));
+    EXPECT_THAT(smallPrintNumbers(ocr, 3, 0, QStringLiteral("E 960A")),
+                ::testing::Contains(QStringLiteral("960a")));
 }
 
 // What the recognition run relies on when the package's own data is damaged: the engine

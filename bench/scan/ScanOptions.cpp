@@ -119,6 +119,10 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
         {QStringLiteral("second-enlarge"),
          QStringLiteral("Enlargement at which small print is read a second time (0: once)."),
          QStringLiteral("factor")},
+        {QStringLiteral("surer-by"),
+         QStringLiteral("Confidence by which the second reading's number word must beat the "
+                        "first's to replace it (above 100: never)."),
+         QStringLiteral("points")},
     });
     parser.process(arguments);
 
@@ -153,6 +157,7 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
         !readNumber(parser, QStringLiteral("sauvola-k"), t.sauvolaK) ||
         !readNumber(parser, QStringLiteral("enlarge"), t.enlargement) ||
         !readNumber(parser, QStringLiteral("second-enlarge"), t.secondEnlargement) ||
+        !readNumber(parser, QStringLiteral("surer-by"), t.surerBy) ||
         !readNumber(parser, QStringLiteral("even-light"), t.evenLight))
         return std::nullopt;
     options.seed = static_cast<unsigned>(seed);
