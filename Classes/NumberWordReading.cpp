@@ -201,6 +201,23 @@ int figureReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
     return -1;
 }
 
+// A closing bracket after a Roman numeral's strokes that the engine read twice, as a nought
+// that offered the bracket and then as the bracket: "E3311II0)," for a printed "E331III),". No
+// number has a nought after its i's. The index of that nought, or -1.
+int bracketReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
+    for (std::size_t index = 1; index + 1 < characters.size(); ++index) {
+        const NumberWordReading::Choices& nought = characters[index];
+        const NumberWordReading::Choices& next = characters[index + 1];
+        const NumberWordReading::Choices& before = characters[index - 1];
+        if (nought.empty() || next.empty() || before.empty() || nought.front() != "0" ||
+            !isClosingBracket(next.front()) || !isIn(next.front(), nought) ||
+            !isIn(before.front(), {"I", "i", "l", "|"}))
+            continue;
+        return static_cast<int>(index);
+    }
+    return -1;
+}
+
 // The length in bytes of the E (or a currency sign the engine takes it for) that opens
 // `text` from `at`, or 0.
 std::size_t numbersELength(const std::string& text, std::size_t at) {
@@ -241,6 +258,11 @@ int NumberWordReading::openBracketsAfter(const std::string& text, int openBracke
 }
 
 std::string NumberWordReading::read(const std::vector<Choices>& characters, int openBrackets) {
+    if (const int twice = bracketReadTwice(characters); twice >= 0) {
+        std::vector<Choices> fewer = characters;
+        fewer.erase(fewer.begin() + twice);
+        return read(fewer, openBrackets);
+    }
     if (const int twice = figureReadTwice(characters); twice >= 0) {
         std::vector<Choices> fewer = characters;
         fewer.erase(fewer.begin() + twice);

@@ -15,6 +15,12 @@ constexpr int kLeastContrast = 24;
 // An upright stroke (an i, an I or a one) is at most this many hundredths of the digits' height
 // wide; digits other than one are wider.
 constexpr int kWidestStroke = 42;
+// A capital I or a one of a serif face, serifs or foot included, is at most this many
+// hundredths of the digits' height wide, its stem at most `kWidestStem`, and the stem's middle
+// moves no more than `kStemDrift` from row to row (plus a pixel).
+constexpr int kWidestSerifedStroke = 70;
+constexpr int kWidestStem = 33;
+constexpr int kStemDrift = 10;
 // A gap between two stretches of ink this many hundredths of the digits' height wide or wider is
 // a space between words.
 constexpr int kNarrowestSpace = 40;
@@ -123,21 +129,24 @@ std::vector<Part> strokesAcross(const Part& part, const std::vector<bool>& ink, 
     return runs.size() >= 2 ? runs : std::vector<Part>{};
 }
 
+// The leftmost and rightmost ink of `part` in row `y`; left past right where there is none.
+std::pair<int, int> inkEnds(const Part& part, const std::vector<bool>& ink, int width, int y) {
+    int left = part.right + 1;
+    int right = part.left - 1;
+    for (int x = part.left; x <= part.right; ++x)
+        if (ink[y * width + x]) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    return {left, right};
+}
+
 // Whether an upright stroke as tall as the digits is a one, told from a capital I by its top: a
 // capital I is a plain bar, or has serifs reaching out on both sides; a one's flag reaches out
 // to the left alone. Blur rounds a small one's flag and foot into the look of serifs, but they
 // reach out less than an I's.
 bool isOne(const Part& stroke, const std::vector<bool>& ink, int width, int fullHeight) {
-    const auto rowEnds = [&](int y) {
-        int left = stroke.right + 1;
-        int right = stroke.left - 1;
-        for (int x = stroke.left; x <= stroke.right; ++x)
-            if (ink[y * width + x]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        return std::pair{left, right};
-    };
+    const auto rowEnds = [&](int y) { return inkEnds(stroke, ink, width, y); };
     std::vector<int> stemLefts;
     std::vector<int> stemRights;
     for (int y = stroke.top + stroke.height() * 35 / 100;
@@ -162,6 +171,49 @@ bool isOne(const Part& stroke, const std::vector<bool>& ink, int width, int full
     const bool plainBar = leftReach <= 1 && rightReach <= 1;
     const bool serifs = rightReach >= leftReach - 1 && rightReach * 100 >= 7 * fullHeight;
     return !plainBar && !serifs;
+}
+
+// Whether a part too wide for a plain stroke is a capital I of a serif face: as tall as the
+// digits, across the middle of its height every row's ink as narrow as a stroke and in one
+// place, and serifs reaching out on both sides at its top and at its foot. A one has its flag
+// on the left alone; a digit's curves and diagonals move from row to row, and a nought's two
+// sides stand apart.
+bool isSerifedCapitalI(const Part& part, const std::vector<bool>& ink, int width, int fullHeight) {
+    if (part.width() * 100 > kWidestSerifedStroke * fullHeight ||
+        part.height() * 100 < 90 * fullHeight)
+        return false;
+    const auto rowEnds = [&](int y) { return inkEnds(part, ink, width, y); };
+    std::vector<int> lefts;
+    std::vector<int> rights;
+    for (int y = part.top + part.height() * 30 / 100; y <= part.top + part.height() * 70 / 100;
+         ++y) {
+        const auto [left, right] = rowEnds(y);
+        if (left > right || (right - left + 1) * 100 > kWidestStem * fullHeight)
+            return false;
+        lefts.push_back(left);
+        rights.push_back(right);
+    }
+    if (lefts.empty())
+        return false;
+    const auto [lowest, highest] = std::minmax_element(lefts.begin(), lefts.end());
+    if ((*highest - *lowest) * 100 > kStemDrift * fullHeight + 100)
+        return false;
+    const int stemLeft = median(lefts);
+    const int stemRight = median(rights);
+    const int serif = std::max(2, fullHeight * 9 / 100);
+    const int band = std::max(1, part.height() * 15 / 100);
+    const auto serifsBothSides = [&](int from, int to) {
+        int left = part.right;
+        int right = part.left;
+        for (int y = from; y <= to; ++y) {
+            const auto [rowLeft, rowRight] = rowEnds(y);
+            left = std::min(left, rowLeft);
+            right = std::max(right, rowRight);
+        }
+        return stemLeft - left >= serif && right - stemRight >= serif;
+    };
+    return serifsBothSides(part.top, part.top + band - 1) &&
+           serifsBothSides(part.bottom - band + 1, part.bottom);
 }
 
 // The punctuation marks from `at` to the end of the word, as stretches of ink.
@@ -272,7 +324,9 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
         const bool standsOnLine = std::abs(part.bottom - line) <= lineSlack;
         const bool upright =
             part.height() * 2 >= full && part.top >= line - full * 115 / 100 && standsAlone(part);
-        if (standsOnLine && upright && part.width() * 100 <= kWidestStroke * full) {
+        if (standsOnLine && upright &&
+            (part.width() * 100 <= kWidestStroke * full ||
+             isSerifedCapitalI(part, ink, width, full))) {
             strokes.push_back(part);
             continue;
         }
@@ -295,7 +349,9 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     int is = static_cast<int>(strokes.size());
     for (int one = 0; one < onesBefore && is > 0; ++one) {
         const Part& leftmost = strokes[is - 1];
-        if (leftmost.height() * 100 <= 85 * full)
+        if (leftmost.height() * 100 <= 85 * full ||
+            (leftmost.width() * 100 > kWidestStroke * full &&
+             isSerifedCapitalI(leftmost, ink, width, full)))
             break;
         int widest = 0;
         int tallest = 0;

@@ -58,8 +58,10 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/1/1/0/1/1 i/i/,", "E1101ii,"},      // five digits before one
         {"(/4/9/9 % 4/6 %/)/,", "(49%),"},      // a percent sign read as 96
         {"(/9/./2/9 % 5/6 % 0/)/,", "(9.2%),"}, // after a decimal point
-        {"(/2/4/9 % 5/%/)/,", "(24%),"},        // or as a 9 before the sign
-        {"E/A 4/7/4", "E474"}, // too few digits after the E: a look-alike opens them
+        // A closing bracket read twice after capital I's, as a nought and as the bracket.
+        {"E/3/3/1/1 I l T i !/I 1 ] M l T/I 1 i T t/0 ) D 1 N/) ) 1/, , .", "E331iii),"},
+        {"(/2/4/9 % 5/%/)/,", "(24%),"}, // or as a 9 before the sign
+        {"E/A 4/7/4", "E474"},           // too few digits after the E: a look-alike opens them
         {"A 4/6/0/i/)", "460i)"},
         {"$ 5/3/0/,", "530,"},
         {"S 5/O 0/0/i/i/i", "500iii"},
@@ -115,24 +117,26 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
 
 TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
     const std::pair<std::string, std::string> cases[] = {
-        {"E/l i/6/l/e", "El6le"},       // no one offered
-        {"l 1/a/c/t/o/s/e", "lactose"}, // no digit in the word
-        {"5/1/4/i 1/i 1", "514ii"},     // Roman numerals are letters of numbers
-        {"1/6/1/j i/)", "161j)"},       // one j alone is E161j's
-        {"5/1/4/i/j i/a", "514ija"},    // not a number's letters
-        {"5/1/4/i/j", "514ij"},         // no i offered
-        {"1/6/1/¢ €/,", "161¢,"},       // no letter of a number offered
-        {"1/6/1/¢ c/a", "161¢a"},       // not the number's last
-        {"4/5/1/l 1", "451l"},          // 451i or 4511: either may be printed
-        {"1/0/t 1/a/s", "10tas"},       // the letter after it is not the number's last
-        {"M/A/S 5/5", "MAS5"},          // no digit fits after an A
-        {"E/5 S/S 5/3", "E5S3"},        // one five read twice, or E553
-        {"S 5/5/%", "S5%"},             // a word may open with an S
-        {"E/S/4/3", "ES43"},            // no digit offered
-        {"I 1/N/S", "INS"},             // no digit in the word
-        {"3/5/0/i 1/1/,", "350i1,"},    // an i among digits is a Roman numeral's
-        {"3/5/0/i 1/i", "350ii"},       // and so is one before an i
-        {"1/4/5/0 a", "1450"},          // E1450 has four digits
+        {"E/l i/6/l/e", "El6le"},         // no one offered
+        {"l 1/a/c/t/o/s/e", "lactose"},   // no digit in the word
+        {"5/1/4/i 1/i 1", "514ii"},       // Roman numerals are letters of numbers
+        {"1/6/1/j i/)", "161j)"},         // one j alone is E161j's
+        {"5/1/4/i/j i/a", "514ija"},      // not a number's letters
+        {"5/1/4/i/j", "514ij"},           // no i offered
+        {"1/6/1/¢ €/,", "161¢,"},         // no letter of a number offered
+        {"1/6/1/¢ c/a", "161¢a"},         // not the number's last
+        {"4/5/1/l 1", "451l"},            // 451i or 4511: either may be printed
+        {"1/0/t 1/a/s", "10tas"},         // the letter after it is not the number's last
+        {"M/A/S 5/5", "MAS5"},            // no digit fits after an A
+        {"(/E/1/0/0 ) D/)/,", "(E100),"}, // a nought among digits before a bracket
+        {"(/3/3/1/I/0/)/,", "(331I0),"},  // a nought that did not offer the bracket
+        {"E/5 S/S 5/3", "E5S3"},          // one five read twice, or E553
+        {"S 5/5/%", "S5%"},               // a word may open with an S
+        {"E/S/4/3", "ES43"},              // no digit offered
+        {"I 1/N/S", "INS"},               // no digit in the word
+        {"3/5/0/i 1/1/,", "350i1,"},      // an i among digits is a Roman numeral's
+        {"3/5/0/i 1/i", "350ii"},         // and so is one before an i
+        {"1/4/5/0 a", "1450"},            // E1450 has four digits
         {"1/0/0/1 a", "1001"},
         {"1/0/0/1 I", "1001"},    // E1001, not E100i
         {"1/6/1/h b/,", "161h,"}, // E161h

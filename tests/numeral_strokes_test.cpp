@@ -76,6 +76,14 @@ TEST(NumeralStrokesTest, CountsTheIsThatEndAWord) {
         {"E1401,", "Liberation Sans", 28, false, 1, 1, 0},
         {"E1451,", "Liberation Sans Narrow", 24, true, 1, 1, 0},
         {"E1201,", "DejaVu Sans", 20, false, 1, 1, 0},
+        // A bold serif capital I is as wide as a one with its foot, but has serifs on both
+        // sides at its top as at its foot; a small serif i has no serif on its right.
+        {"(341I),", "DejaVu Serif", 44, true, 2, 2, 1},
+        {"E341II,", "DejaVu Serif", 44, true, 1, 1, 2},
+        {"(3411),", "DejaVu Serif", 44, true, 2, 2, 0},
+        {"(3411),", "Liberation Serif", 44, true, 2, 2, 0},
+        {"332i,", "DejaVu Serif", 24, false, 1, 0, 1},
+        {"332i,", "Liberation Serif", 30, true, 1, 0, 1},
     };
     for (const Word& word : words)
         EXPECT_EQ(isCounted(printed(word), word), word.expectedIs)
