@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -231,6 +232,11 @@ std::string withIsReadAsOnes(const std::string& word, std::size_t firstI, std::s
                              std::size_t digits, std::size_t ones,
                              const std::function<int(int, int)>& countIs) {
     if (ones == 0 || digits < 4 || digits > 5)
+        return word;
+    // Four digits from 1100 to 1599 may be one of the four-digit additives (E1201, E1421,
+    // E1451), whose last one blur can strip of its flag: they are left as read.
+    const std::string_view read(word.data() + firstI - digits, digits);
+    if (digits == 4 && read >= "1100" && read < "1600")
         return word;
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
     if (counted < 1 || counted > 3)
