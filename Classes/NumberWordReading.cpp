@@ -218,6 +218,34 @@ int bracketReadTwice(const std::vector<NumberWordReading::Choices>& characters) 
     return -1;
 }
 
+// A number whose digits all came out as the round or S-shaped capitals they look like, in a
+// list in capitals: "ESOOII," for E500III. An E, three or four such capitals that each offered
+// a digit, then nothing but a numeral's I's and marks. The characters with the digit each
+// offered first, or none.
+std::vector<NumberWordReading::Choices>
+digitsReadAsCapitals(const std::vector<NumberWordReading::Choices>& characters) {
+    const auto first = [&](std::size_t index) {
+        return index < characters.size() && !characters[index].empty() ? characters[index].front()
+                                                                       : std::string();
+    };
+    if (first(0) != "E")
+        return {};
+    std::size_t end = 1;
+    while (looksLikeRoundOrS(first(end)) && !firstDigitOffered(characters[end]).empty())
+        ++end;
+    if (end < 4 || end > 5)
+        return {};
+    for (std::size_t index = end; index < characters.size(); ++index)
+        if (std::isalnum(
+                static_cast<unsigned char>(first(index).empty() ? ' ' : first(index)[0])) &&
+            !isIn(first(index), {"I", "l", "i"}))
+            return {};
+    std::vector<NumberWordReading::Choices> read = characters;
+    for (std::size_t index = 1; index < end; ++index)
+        read[index].insert(read[index].begin(), firstDigitOffered(characters[index]));
+    return read;
+}
+
 // The length in bytes of the E (or a currency sign the engine takes it for) that opens
 // `text` from `at`, or 0.
 std::size_t numbersELength(const std::string& text, std::size_t at) {
@@ -271,8 +299,11 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     std::vector<std::string> word;
     for (const Choices& choices : characters)
         word.push_back(choices.empty() ? std::string() : choices.front());
-    if (std::none_of(word.begin(), word.end(), isDigit))
+    if (std::none_of(word.begin(), word.end(), isDigit)) {
+        if (const std::vector<Choices> digits = digitsReadAsCapitals(characters); !digits.empty())
+            return read(digits, openBrackets);
         return joined(word);
+    }
 
     const int count = static_cast<int>(word.size());
     auto at = [&](int index) { return index >= 0 && index < count ? word[index] : std::string(); };

@@ -58,6 +58,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/1/1/0/1/1 i/i/,", "E1101ii,"},      // five digits before one
         {"(/4/9/9 % 4/6 %/)/,", "(49%),"},      // a percent sign read as 96
         {"(/9/./2/9 % 5/6 % 0/)/,", "(9.2%),"}, // after a decimal point
+        // Every digit read as the capital it looks like, in a list in capitals.
+        {"E E F/S S 5 8/O O 0 Q/O O 0 Q/I I M !/I I N/, , ;", "E500ii,"},
+        {"E/S 5/O 0/S 5/)", "E505)"},
         // A closing bracket read twice after capital I's, as a nought and as the bracket.
         {"E/3/3/1/1 I l T i !/I 1 ] M l T/I 1 i T t/0 ) D 1 N/) ) 1/, , .", "E331iii),"},
         {"(/2/4/9 % 5/%/)/,", "(24%),"}, // or as a 9 before the sign
