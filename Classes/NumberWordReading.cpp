@@ -437,6 +437,9 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                 word[index] = digits[index - opening];
         break;
     }
+    // The strokes again, now that letters and signs have become the digits before them:
+    // "ESO0III," is E500III once its S and O are read as digits.
+    readCapitalNumeralsAsSmall(word, characters);
     // A closing bracket right after the digits (or after the digits and an i) that closes
     // nothing is the number's small i (or E161j's j), whose dot the blur took: "E350)" for
     // E350i, in "(420))" one of the two, "(504i})" for (504ii). Print closes only what it

@@ -60,6 +60,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/9/./2/9 % 5/6 % 0/)/,", "(9.2%),"}, // after a decimal point
         // Every digit read as the capital it looks like, in a list in capitals.
         {"E E F/S S 5 8/O O 0 Q/O O 0 Q/I I M !/I I N/, , ;", "E500ii,"},
+        {"E E F/S S 5 $/O O 0 Q/0 0 O Q/I I O l/I I l/I I l/, ,", "E500iii,"},
         {"E/S 5/O 0/S 5/)", "E505)"},
         // A closing bracket read twice after capital I's, as a nought and as the bracket.
         {"E/3/3/1/1 I l T i !/I 1 ] M l T/I 1 i T t/0 ) D 1 N/) ) 1/, , .", "E331iii),"},
