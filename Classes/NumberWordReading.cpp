@@ -638,7 +638,6 @@ namespace {
 struct DigitRun {
     std::string digits;
     std::string letters;
-    std::size_t at = 0;
 };
 
 DigitRun digitRun(const std::string& word) {
@@ -653,7 +652,6 @@ DigitRun digitRun(const std::string& word) {
         while (end < word.size() && word[end] >= '0' && word[end] <= '9')
             ++end;
         ++runs;
-        run.at = i;
         run.digits = word.substr(i, end - i);
         run.letters.clear();
         for (i = end; i < word.size() && std::isalpha(static_cast<unsigned char>(word[i])); ++i)

@@ -17,8 +17,8 @@ constexpr int kLeastContrast = 24;
 // wide; digits other than one are wider.
 constexpr int kWidestStroke = 42;
 // A capital I or a one of a serif face, serifs or foot included, is at most this many
-// hundredths of the digits' height wide, its stem at most `kWidestStem`, and the stem's middle
-// moves no more than `kStemDrift` from row to row (plus a pixel).
+// hundredths of the digits' height wide, its stem at most `kWidestStem`, and the stem's left
+// edge wanders no more than `kStemDrift` (plus a pixel) across the middle of its height.
 constexpr int kWidestSerifedStroke = 70;
 constexpr int kWidestStem = 33;
 constexpr int kStemDrift = 10;
