@@ -132,8 +132,8 @@ bool looksLikeDigit(const std::string& text) {
     return isIn(text, {"A", "S", "O", "G", "Z", "I", "L", "|", "T", "/", "$", "§"});
 }
 
-// Additive numbers of four digits: E1000 and E1001, E1100 to E1105, E1200 to E1209, and
-// from E1400 to E1599.
+// Additive numbers of four digits: E1000 and E1001, E1100 to E1105, E1200 to E1209, the
+// starches from E1400 to E1459 and the carriers from E1500 to E1529.
 bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
     if (digits[0] != "1")
         return false;
@@ -143,7 +143,7 @@ bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
         return digits[2] == "0" && digits[3] <= "5";
     if (digits[1] == "2")
         return digits[2] == "0";
-    return digits[1] == "4" || digits[1] == "5";
+    return (digits[1] == "4" && digits[2] <= "5") || (digits[1] == "5" && digits[2] <= "2");
 }
 
 // A capital Roman numeral is read as ones or strokes, an I or an i offered for each:
@@ -163,6 +163,16 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
         while (end < count && end - start < 3 && isIn(word[end], {"1", "I", "l", "|", "!", "L"}) &&
                (isIn("I", characters[end]) || isIn("i", characters[end])))
             ++end;
+        // A one that offered an I, then ones that did not: five digits or more, which no
+        // number has ("E17211," for E172II).
+        if (end > start && !e1101 && word[start] == "1" &&
+            !mayBeFourDigitNumber({word[start - 3], word[start - 2], word[start - 1], "1"})) {
+            int more = end;
+            while (more < count && more - start < 3 && isIn(word[more], {"1", "I", "l", "L"}))
+                ++more;
+            if (more - start >= 2 && (more == count || !isLetterOrDigit(word[more])))
+                end = more;
+        }
         if (end == start || (end < count && isLetterOrDigit(word[end])))
             continue;
         if (!e1101 && end - start == 1 && word[start] == "1" &&
@@ -513,7 +523,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             word[index] = "v";
     // Digits that no additive number has, ending the word or followed by a Roman numeral's
     // i's: the last digit is the number's letter misread, when the engine offered one for
-    // it. Four digits outside 1000 to 1599 ("1721" for 172i, "1619" for 161g, "1608" for
+    // it. Four digits that make no such number ("1721" for 172i, "1619" for 161g, "1608" for
     // 160a, "4523j" for 452ii), or five before i's ("E11011i" for E1101ii; five alone may be
     // a number with a stray digit before it, "41401" for E1401).
     for (int start = 0; start < count;) {
@@ -528,12 +538,13 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                                !mayBeFourDigitNumber({word.begin() + start, word.begin() + end})) ||
                               (end - start == 5 && beforeSmallIs);
         // A percent sign read as "96" ("(4996)" for (49%), "(9.296)" for (9.2%): a number
-        // after a decimal point is no additive's), the 9 offered as the sign; or read as a 9
-        // before the sign ("(249%)" for (24%)).
+        // after a decimal point is no additive's), the 9 or the 6 offered as the sign; or read as a
+        // 9 before the sign ("(249%)" for (24%)).
         const bool decimals = start >= 2 && word[start - 1] == "." && isDigit(word[start - 2]);
         const bool percent = (end - start == 4 || (decimals && end - start >= 3)) &&
                              (noNumber || decimals) && !beforeSmallIs && word[end - 2] == "9" &&
-                             word[end - 1] == "6" && isIn("%", characters[end - 2]) &&
+                             word[end - 1] == "6" &&
+                             (isIn("%", characters[end - 2]) || isIn("%", characters[end - 1])) &&
                              !isLetterOrDigit(at(end));
         const bool percentTwice = end - start == 3 && at(end) == "%" && word[end - 1] == "9" &&
                                   isIn("%", characters[end - 1]);
@@ -579,7 +590,11 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // be lost. Only E161j ends in a j, a single one: after other digits it is an i ("440j"
     // for 440i).
     for (int start = 1; start < count;) {
-        if (!isDigit(word[start - 1]) || !looksLikeSmallI(word[start])) {
+        // A slash or a backslash among the strokes is one of them ("1101\\i" for 1101ii).
+        const auto isStroke = [&](int index) {
+            return looksLikeSmallI(word[index]) || isIn(word[index], {"\\", "/"});
+        };
+        if (!isDigit(word[start - 1]) || !isStroke(start)) {
             ++start;
             continue;
         }
@@ -589,18 +604,27 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             return isIn("i", characters[index]) || isIn("I", characters[index]);
         };
         int end = start;
-        while (end < count &&
-               (looksLikeSmallI(word[end]) || (word[end] == "I" && isIn("i", characters[end]))))
+        while (end < count && (isStroke(end) || (word[end] == "I" && isIn("i", characters[end]))))
             ++end;
         if (end - start < 3 && at(end) == "1" && iOffered(end) && !isLetterOrDigit(at(end + 1)))
             ++end;
         const bool lastLetters = !isLetterOrDigit(at(end));
         const bool loneJ =
             end - start == 1 && word[start] == "j" && !spells(word, start - 3, "161");
+        // After an i, a plain stroke that offered none is another ("E425il;" for E425ii); so
+        // is a slash beside one. A stroke before them may be a one ("451lii").
+        bool someI = false;
+        for (int index = start; index < end; ++index)
+            someI = someI || word[index] == "i" || iOffered(index);
+        bool iBefore = false;
         if ((end - start == 2 || end - start == 3 || loneJ) && lastLetters)
-            for (int index = start; index < end; ++index)
-                if (iOffered(index))
+            for (int index = start; index < end; ++index) {
+                const bool slash = isIn(word[index], {"\\", "/"}) && someI;
+                const bool stroke = isIn(word[index], {"l", "|", "!"}) && iBefore;
+                if (iOffered(index) || slash || stroke)
                     word[index].assign(1, 'i');
+                iBefore = iBefore || word[index] == "i";
+            }
         start = end;
     }
     // Four digits before a number's letter that ends the word: no additive number of four
@@ -627,6 +651,18 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             word[twice == start ? start + 3 : twice].clear();
         }
         break;
+    }
+    // An h after digits that take only Roman numerals, ending the word, is their ii, its two
+    // stems run together ("E340h," for E340ii): no letter follows those digits.
+    for (int index = 3; index < count; ++index) {
+        static const std::vector<std::string> romanOnly = {
+            "1101", "170", "172", "262", "304", "322", "331", "332", "333", "335", "336",
+            "339",  "340", "341", "342", "343", "350", "352", "420", "425", "440", "451",
+            "452",  "460", "500", "501", "503", "504", "514", "515", "965"};
+        const int digits = countDigitsBefore(word, index);
+        if (word[index] == "h" && !isLetterOrDigit(at(index + 1)) && (digits == 3 || digits == 4) &&
+            isIn(joined({word.begin() + index - digits, word.begin() + index}), romanOnly))
+            word[index] = "ii";
     }
     return joined(word);
 }

@@ -110,6 +110,15 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/-/1/0/1/l/a/,", "E-101a,"},        // a stroke after the number's last one
         {"(/E/5/5/3/h b/b h k/,", "(E553b,"},  // a letter read twice, once as another
         {"E/-/1/7/0/t l i/i j/,", "E-170ii,"}, // but a Roman numeral's i's are its own
+        {"E/1/7/2/1 i I/1 L l/,", "E172ii,"},  // ones after one that offered an I: five digits
+        {"E/3/3/2/1 I i/1/.", "E332ii."},
+        {"1/1/0/1/\\ ) 1/i/)/,", "1101ii),"}, // a backslash among a numeral's strokes
+        {"E/4/2/5/i/l 1/;", "E425ii;"},       // a stroke beside an i, though it offered none
+        {"E/-/4/5/1/l 1 i/l/,", "E-451ii,"},
+        {"(/1/4/9 %/6/)/,", "(14%),"}, // no number of four digits ends in 96
+        {"(/5/4/9/6 %/)/,", "(54%),"}, // the six offered the sign
+        {"E/3/4/0/h/,", "E340ii,"},    // an h for ii after digits with only numerals
+        {"(/1/7/2/0 h/)/,", "(172ii),"},
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -145,13 +154,15 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/0/0/1 I", "1001"},    // E1001, not E100i
         {"1/6/1/h b/,", "161h,"}, // E161h
         {"1/1/0/1/i 1", "1101i"},
-        {"4/1/4/0/1 i/,", "41401,"},  // five alone: a stray digit before E1401
-        {"(/2/9 %/6/)", "(296)"},     // E296
-        {"(/1/4/9 %/6/)", "(1496)"},  // four digits that may be a number
-        {"4/5/0/1 i/u i", "4501u"},   // a letter after four digits
-        {"4/5/1/l 1/i/i", "451lii"},  // no number is 4511
-        {"4/7/1/K", "471K"},          // no letter of a number offered
-        {"4/7/1/K/C/A/L", "471KCAL"}, // capitals that are no number's letters
+        {"4/1/4/0/1 i/,", "41401,"},    // five alone: a stray digit before E1401
+        {"(/2/9 %/6/)", "(296)"},       // E296
+        {"(/1/4/5/9 %/6/)", "(14596)"}, // five digits: a number with a stray digit
+        {"E/1/4/5/1 i/1/,", "E14511,"}, // E1451 and a stray one
+        {"E/1/5/0/h/,", "E150h,"},      // E150 has letters, and none was offered
+        {"4/5/0/1 i/u i", "4501u"},     // a letter after four digits
+        {"4/5/1/l 1/i/i", "451lii"},    // no number is 4511
+        {"4/7/1/K", "471K"},            // no letter of a number offered
+        {"4/7/1/K/C/A/L", "471KCAL"},   // capitals that are no number's letters
         {"1/5/3/0/K/J", "1530KJ"},
         {"E/4/7/2/E/S", "E472ES"},
         {"s 5/1/9/)", "s19)"},     // a small letter opens a word
