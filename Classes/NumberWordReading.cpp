@@ -159,8 +159,24 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
         // "110" before a one is E1101's first three digits: its numeral follows the one.
         if ((digits != 3 && !e1101) || (spells(word, start - 3, "110") && word[start] == "1"))
             continue;
+        // A one or a stroke before a V or an X ending the word is the numeral's I: "4501X." for
+        // 450IX, "E-452lv" for E-452iv.
+        const std::string after = start + 1 < count ? word[start + 1] : std::string();
+        const bool oneOffersI = isIn("I", characters[start]) || isIn("i", characters[start]);
+        if (isIn(after, {"V", "X", "v", "x"}) &&
+            (start + 2 == count || !isLetterOrDigit(word[start + 2])) &&
+            (isIn(word[start], {"l", "|"}) || (isIn(word[start], {"1", "I"}) && oneOffersI)) &&
+            (e1101 || word[start] != "1" ||
+             !mayBeFourDigitNumber({word[start - 3], word[start - 2], word[start - 1], "1"}))) {
+            word[start] = "i";
+            word[start + 1].assign(1, static_cast<char>(std::tolower(after[0])));
+            continue;
+        }
+        // A T that offered an I after the first stroke is another ("440IT)" for 440II).
         int end = start;
-        while (end < count && end - start < 3 && isIn(word[end], {"1", "I", "l", "|", "!", "L"}) &&
+        while (end < count && end - start < 3 &&
+               (isIn(word[end], {"1", "I", "l", "|", "!", "L"}) ||
+                (end > start && word[end] == "T")) &&
                (isIn("I", characters[end]) || isIn("i", characters[end])))
             ++end;
         // A one that offered an I, then ones that did not: five digits or more, which no
@@ -256,6 +272,50 @@ digitsReadAsCapitals(const std::vector<NumberWordReading::Choices>& characters) 
     return read;
 }
 
+// A number whose digits came out, some or all, as the round or S-shaped letters they look
+// like, before its Roman numeral: "(SOOiii)", "E5OOiii," or "SOOIII," for 500iii. After
+// nothing or the number's opening, three digits or such letters that each offered its own
+// digit, then one to three i's and nothing but marks. The characters with those digits
+// first, or none.
+std::vector<NumberWordReading::Choices>
+lettersBeforeNumeral(const std::vector<NumberWordReading::Choices>& characters) {
+    const auto first = [&](std::size_t index) {
+        return index < characters.size() && !characters[index].empty() ? characters[index].front()
+                                                                       : std::string();
+    };
+    std::size_t start = 0;
+    while (start < 2 && isNumberPrefix(first(start)))
+        ++start;
+    // Each letter stands for its own digit, a round one for a nought and an S for a five,
+    // and only where the engine offered that digit.
+    const auto ownDigit = [&](std::size_t index) {
+        const std::string letter = first(index);
+        const std::string digit = isIn(letter, {"O", "o"})   ? "0"
+                                  : isIn(letter, {"S", "s"}) ? "5"
+                                                             : std::string();
+        return !digit.empty() && isIn(digit, characters[index]) ? digit : std::string();
+    };
+    std::size_t end = start;
+    int letters = 0;
+    while (end - start < 3 && (isDigit(first(end)) || !ownDigit(end).empty())) {
+        letters += isDigit(first(end)) ? 0 : 1;
+        ++end;
+    }
+    std::size_t strokes = end;
+    while (strokes < characters.size() && isIn(first(strokes), {"i", "I", "l"}))
+        ++strokes;
+    if (end - start != 3 || letters == 0 || strokes == end || strokes - end > 3)
+        return {};
+    for (std::size_t index = strokes; index < characters.size(); ++index)
+        if (isLetterOrDigit(first(index)))
+            return {};
+    std::vector<NumberWordReading::Choices> read = characters;
+    for (std::size_t index = start; index < end; ++index)
+        if (!isDigit(first(index)))
+            read[index].insert(read[index].begin(), ownDigit(index));
+    return read;
+}
+
 // The length in bytes of the E (or a currency sign the engine takes it for) that opens
 // `text` from `at`, or 0.
 std::size_t numbersELength(const std::string& text, std::size_t at) {
@@ -306,6 +366,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         fewer.erase(fewer.begin() + twice);
         return read(fewer, openBrackets);
     }
+    if (const std::vector<Choices> digits = lettersBeforeNumeral(characters); !digits.empty())
+        return read(digits, openBrackets);
     std::vector<std::string> word;
     for (const Choices& choices : characters)
         word.push_back(choices.empty() ? std::string() : choices.front());

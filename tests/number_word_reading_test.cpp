@@ -119,6 +119,13 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/5/4/9/6 %/)/,", "(54%),"}, // the six offered the sign
         {"E/3/4/0/h/,", "E340ii,"},    // an h for ii after digits with only numerals
         {"(/1/7/2/0 h/)/,", "(172ii),"},
+        // Digits read as the letters they look like, before a Roman numeral.
+        {"(/S S 5/O O 0/O O 0/i/i/i/)/,", "(500iii),"},
+        {"E/5/O O 0 Q/O O 0/i/i/i/,", "E500iii,"},
+        {"S 5/O 0/O 0/I/I/I 1/,", "500iii,"},
+        {"4/5/0/1 I/X/.", "450ix."}, // a one or a stroke before a numeral's V or X
+        {"E/-/4/5/2/l/v/,", "E-452iv,"},
+        {"(/4/4/0/I/T I/)/,", "(440ii),"}, // a T offering an I after a stroke
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -154,15 +161,19 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/0/0/1 I", "1001"},    // E1001, not E100i
         {"1/6/1/h b/,", "161h,"}, // E161h
         {"1/1/0/1/i 1", "1101i"},
-        {"4/1/4/0/1 i/,", "41401,"},    // five alone: a stray digit before E1401
-        {"(/2/9 %/6/)", "(296)"},       // E296
-        {"(/1/4/5/9 %/6/)", "(14596)"}, // five digits: a number with a stray digit
-        {"E/1/4/5/1 i/1/,", "E14511,"}, // E1451 and a stray one
-        {"E/1/5/0/h/,", "E150h,"},      // E150 has letters, and none was offered
-        {"4/5/0/1 i/u i", "4501u"},     // a letter after four digits
-        {"4/5/1/l 1/i/i", "451lii"},    // no number is 4511
-        {"4/7/1/K", "471K"},            // no letter of a number offered
-        {"4/7/1/K/C/A/L", "471KCAL"},   // capitals that are no number's letters
+        {"4/1/4/0/1 i/,", "41401,"},        // five alone: a stray digit before E1401
+        {"(/2/9 %/6/)", "(296)"},           // E296
+        {"(/1/4/5/9 %/6/)", "(14596)"},     // five digits: a number with a stray digit
+        {"E/1/4/5/1 i/1/,", "E14511,"},     // E1451 and a stray one
+        {"E/1/5/0/h/,", "E150h,"},          // E150 has letters, and none was offered
+        {"S/O/O/i", "SOOi"},                // no digit offered
+        {"S 5/O 6/O 0/I/I/I/,", "SOOIII,"}, // a round letter offered a six, not its nought
+        {"S 5/O 0/O 0/N", "SOON"},          // no numeral after the letters
+        {"4/5/0/1/X", "4501X"},             // a one that offered no I
+        {"4/5/0/1 i/u i", "4501u"},         // a letter after four digits
+        {"4/5/1/l 1/i/i", "451lii"},        // no number is 4511
+        {"4/7/1/K", "471K"},                // no letter of a number offered
+        {"4/7/1/K/C/A/L", "471KCAL"},       // capitals that are no number's letters
         {"1/5/3/0/K/J", "1530KJ"},
         {"E/4/7/2/E/S", "E472ES"},
         {"s 5/1/9/)", "s19)"},     // a small letter opens a word
