@@ -172,11 +172,12 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
             word[start + 1].assign(1, static_cast<char>(std::tolower(after[0])));
             continue;
         }
-        // A T that offered an I after the first stroke is another ("440IT)" for 440II).
+        // A T or a D that offered an I after the first stroke is another: "440IT)" for 440II,
+        // "450IID," for 450III, its last stroke run together with the bracket.
         int end = start;
         while (end < count && end - start < 3 &&
                (isIn(word[end], {"1", "I", "l", "|", "!", "L"}) ||
-                (end > start && word[end] == "T")) &&
+                (end > start && isIn(word[end], {"T", "D"}))) &&
                (isIn("I", characters[end]) || isIn("i", characters[end])))
             ++end;
         // A one that offered an I, then ones that did not: five digits or more, which no

@@ -126,6 +126,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"4/5/0/1 I/X/.", "450ix."}, // a one or a stroke before a numeral's V or X
         {"E/-/4/5/2/l/v/,", "E-452iv,"},
         {"(/4/4/0/I/T I/)/,", "(440ii),"}, // a T offering an I after a stroke
+        {"E/4/5/0/I/I/D I/,", "E450iii,"}, // or a D
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
