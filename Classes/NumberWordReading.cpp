@@ -172,13 +172,32 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
             word[start + 1].assign(1, static_cast<char>(std::tolower(after[0])));
             continue;
         }
+        // A V and one or two strokes after it, each an i or offering one, ending the word:
+        // "450Vil," for 450vii.
+        if (isIn(word[start], {"V", "v"})) {
+            int end = start + 1;
+            while (end < count && end - start <= 2 &&
+                   isIn(word[end], {"i", "l", "I", "1", "|", "!"}) &&
+                   (isIn("I", characters[end]) || isIn("i", characters[end])))
+                ++end;
+            if (end > start + 1 && (end == count || !isLetterOrDigit(word[end]))) {
+                word[start] = "v";
+                for (int index = start + 1; index < end; ++index)
+                    word[index] = "i";
+            }
+            continue;
+        }
         // A T or a D that offered an I after the first stroke is another: "440IT)" for 440II,
-        // "450IID," for 450III, its last stroke run together with the bracket.
+        // "450IID," for 450III, its last stroke run together with the bracket. So is a small
+        // i after a capital: "E350Ii," is E350ii. Not where a one stands before the capital,
+        // or is it: that may be the one read twice ("E-331Iii)," is E-331ii).
         int end = start;
-        while (end < count && end - start < 3 &&
-               (isIn(word[end], {"1", "I", "l", "|", "!", "L"}) ||
-                (end > start && isIn(word[end], {"T", "D"}))) &&
-               (isIn("I", characters[end]) || isIn("i", characters[end])))
+        while (
+            end < count && end - start < 3 &&
+            (isIn(word[end], {"1", "I", "l", "|", "!", "L"}) ||
+             (end > start && isIn(word[end], {"T", "D"})) ||
+             (end > start && word[end] == "i" && word[start] != "1" && word[start - 1] != "1")) &&
+            (isIn("I", characters[end]) || isIn("i", characters[end])))
             ++end;
         // A one that offered an I, then ones that did not: five digits or more, which no
         // number has ("E17211," for E172II).
@@ -357,6 +376,17 @@ int NumberWordReading::openBracketsAfter(const std::string& text, int openBracke
 }
 
 std::string NumberWordReading::read(const std::vector<Choices>& characters, int openBrackets) {
+    // A blank the engine took for a character of the word is no part of it: " 16I1f." is
+    // 1611f, whose one read twice the rules below find.
+    const auto blank = std::find_if(characters.begin(), characters.end(), [](const Choices& c) {
+        return !c.empty() && !c.front().empty() &&
+               c.front().find_first_not_of(" \t") == std::string::npos;
+    });
+    if (blank != characters.end()) {
+        std::vector<Choices> fewer = characters;
+        fewer.erase(fewer.begin() + (blank - characters.begin()));
+        return read(fewer, openBrackets);
+    }
     if (const int twice = bracketReadTwice(characters); twice >= 0) {
         std::vector<Choices> fewer = characters;
         fewer.erase(fewer.begin() + twice);
@@ -579,9 +609,12 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         break;
     }
     // A y after the digits and an i, ending the word, is a Roman iv's v when the engine
-    // offered one ("1101iy" for 1101iv).
+    // offered one ("1101iy" for 1101iv); so is one right after three digits ("E450y," for
+    // E450v).
     for (int index = 2; index < count; ++index)
-        if (word[index] == "y" && word[index - 1] == "i" && isDigit(word[index - 2]) &&
+        if (word[index] == "y" &&
+            ((word[index - 1] == "i" && isDigit(word[index - 2])) ||
+             countDigitsBefore(word, index) == 3) &&
             !isLetterOrDigit(at(index + 1)) && isIn("v", characters[index]))
             word[index] = "v";
     // Digits that no additive number has, ending the word or followed by a Roman numeral's
@@ -620,8 +653,20 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             const std::string letter = beforeSmallIs
                                            ? (isIn("i", characters[end - 1]) ? "i" : std::string())
                                            : numberLetterOffered(characters[end - 1]);
+            // After the number's E, four digits ending the word with two equal ones side by
+            // side are three with one read twice: "E2339," for E239, "E-5339," for E-539.
+            // A last one may be a numeral's i, which the i's counted on the picture find.
+            const bool afterE =
+                start > 0 && (isIn(word[start - 1], {"E", "£", "€"}) ||
+                              (word[start - 1] == "-" && isIn(at(start - 2), {"E", "£", "€"})));
+            int twice = end - 1;
+            while (twice > start && word[twice] != word[twice - 1])
+                --twice;
             if (!letter.empty())
                 word[end - 1] = letter;
+            else if (afterE && end - start == 4 && !beforeSmallIs && twice > start &&
+                     word[end - 1] != "1")
+                word[twice].clear();
         }
         start = std::max(end, start + 1);
     }
@@ -653,9 +698,12 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // be lost. Only E161j ends in a j, a single one: after other digits it is an i ("440j"
     // for 440i).
     for (int start = 1; start < count;) {
-        // A slash or a backslash among the strokes is one of them ("1101\\i" for 1101ii).
+        // A slash or a backslash among the strokes is one of them ("1101\\i" for 1101ii), and
+        // so is an opening bracket that offered an i before another ("343{i," for 343ii).
         const auto isStroke = [&](int index) {
-            return looksLikeSmallI(word[index]) || isIn(word[index], {"\\", "/"});
+            return looksLikeSmallI(word[index]) || isIn(word[index], {"\\", "/"}) ||
+                   (isIn(word[index], {"{", "[", "("}) && isIn("i", characters[index]) &&
+                    looksLikeSmallI(at(index + 1)));
         };
         if (!isDigit(word[start - 1]) || !isStroke(start)) {
             ++start;
@@ -669,7 +717,10 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         int end = start;
         while (end < count && (isStroke(end) || (word[end] == "I" && isIn("i", characters[end]))))
             ++end;
-        if (end - start < 3 && at(end) == "1" && iOffered(end) && !isLetterOrDigit(at(end + 1)))
+        // A one right after an i is another, whatever it offered: no digit follows a Roman
+        // numeral's i ("(172i1)," for (172ii),).
+        if (end - start < 3 && at(end) == "1" && (iOffered(end) || word[end - 1] == "i") &&
+            !isLetterOrDigit(at(end + 1)))
             ++end;
         const bool lastLetters = !isLetterOrDigit(at(end));
         const bool loneJ =
@@ -683,7 +734,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         if ((end - start == 2 || end - start == 3 || loneJ) && lastLetters)
             for (int index = start; index < end; ++index) {
                 const bool slash = isIn(word[index], {"\\", "/"}) && someI;
-                const bool stroke = isIn(word[index], {"l", "|", "!"}) && iBefore;
+                const bool stroke = isIn(word[index], {"l", "|", "!", "1"}) && iBefore;
                 if (iOffered(index) || slash || stroke)
                     word[index].assign(1, 'i');
                 iBefore = iBefore || word[index] == "i";
@@ -700,8 +751,9 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             !std::all_of(word.begin() + start, word.begin() + start + 4, isDigit))
             continue;
         const std::string& letter = word[start + 4];
+        // A list in capitals prints its numeral in capitals: "E3411II," for E341II.
         int roman = start + 4;
-        while (roman < count && isIn(word[roman], {"i", "v"}))
+        while (roman < count && isIn(word[roman], {"i", "v", "I"}))
             ++roman;
         const bool romanNumeral =
             roman > start + 4 && !isLetterOrDigit(at(roman)) && !spells(word, start, "1101");
@@ -712,6 +764,9 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             while (twice > start && word[twice] != word[twice - 1])
                 --twice;
             word[twice == start ? start + 3 : twice].clear();
+            for (int index = start + 4; index < roman; ++index)
+                if (word[index] == "I")
+                    word[index] = "i";
         }
         break;
     }

@@ -127,6 +127,15 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/-/4/5/2/l/v/,", "E-452iv,"},
         {"(/4/4/0/I/T I/)/,", "(440ii),"}, // a T offering an I after a stroke
         {"E/4/5/0/I/I/D I/,", "E450iii,"}, // or a D
+        {"E/3/5/0/I i/i/,", "E350ii,"},    // or a small i
+        {"3/5/0/i 1/1/,", "350ii,"},       // a one after an i, offering none
+        {"(/1/7/2/i/1/)/,", "(172ii),"},
+        {"£/4/5/0/V/i/l i/,", "£450vii,"}, // strokes after a V
+        {"E/2/3/3/9/,", "E239,"},          // a digit read twice after the E
+        {"E/-/5/3/3/9/,", "E-539,"},
+        {"E/3/4/1/1/I/I/,", "E341ii,"},  // before a numeral in capitals
+        {"3/4/3/{ j ) i/i/,", "343ii,"}, // an opening bracket among the i's
+        {"E/4/5/0/y v u/,", "E450v,"},   // a y for a numeral's v
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -134,6 +143,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
     // first is an i after other digits than E161's.
     EXPECT_EQ(NumberWordReading::read({{"£"}, {"5"}, {"1"}, {"4"}, {"/", ")", "j", "i"}, {","}}),
               "£514i,");
+    // A blank taken for a character of the word.
+    EXPECT_EQ(NumberWordReading::read({{" "}, {"1"}, {"6"}, {"I", "1"}, {"1"}, {"f"}, {"."}}),
+              "161f.");
 }
 
 TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
@@ -155,7 +167,6 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"S 5/5/%", "S5%"},               // a word may open with an S
         {"E/S/4/3", "ES43"},              // no digit offered
         {"I 1/N/S", "INS"},               // no digit in the word
-        {"3/5/0/i 1/1/,", "350i1,"},      // an i among digits is a Roman numeral's
         {"3/5/0/i 1/i", "350ii"},         // and so is one before an i
         {"1/4/5/0 a", "1450"},            // E1450 has four digits
         {"1/0/0/1 a", "1001"},
@@ -177,16 +188,19 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"4/7/1/K/C/A/L", "471KCAL"},       // capitals that are no number's letters
         {"1/5/3/0/K/J", "1530KJ"},
         {"E/4/7/2/E/S", "E472ES"},
-        {"s 5/1/9/)", "s19)"},     // a small letter opens a word
-        {"B 8 3/1/2", "B12"},      // vitamin B12
-        {"Q 9 0/1/0", "Q10"},      // coenzyme Q10
-        {"{ 4/5/1/)", "{51)"},     // a bracket
-        {"A 4/5/1/%", "A51%"},     // a percentage
-        {"E/A 4/7/4/1", "EA741"},  // four digits then
-        {"1/6/1/1/j", "1611j"},    // a j, or an i, may be E1101i's Roman numeral
-        {"x/1/6/1/1/a", "x1611a"}, // not a number's opening
-        {"1/6/1/1/a/b", "1611ab"}, // the letter does not end the word
-        {"4/5/2/l/a", "452la"},    // a stroke after another digit than a one
+        {"s 5/1/9/)", "s19)"},              // a small letter opens a word
+        {"B 8 3/1/2", "B12"},               // vitamin B12
+        {"Q 9 0/1/0", "Q10"},               // coenzyme Q10
+        {"{ 4/5/1/)", "{51)"},              // a bracket
+        {"A 4/5/1/%", "A51%"},              // a percentage
+        {"E/A 4/7/4/1", "EA741"},           // four digits then
+        {"1/6/1/1/j", "1611j"},             // a j, or an i, may be E1101i's Roman numeral
+        {"x/1/6/1/1/a", "x1611a"},          // not a number's opening
+        {"1/6/1/1/a/b", "1611ab"},          // the letter does not end the word
+        {"4/5/2/l/a", "452la"},             // a stroke after another digit than a one
+        {"(/2/0/1/1/)", "(2011)"},          // four digits after a bracket: a year
+        {"E/3/3/2/1/)/,", "E3321),"},       // the one may be an i, counted on the picture
+        {"E/-/3/3/1/I/i/i/)", "E-331Iii)"}, // the one may be read twice
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
