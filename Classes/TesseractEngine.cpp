@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <leptonica/allheaders.h>
+#include <map>
 #include <omp.h>
+#include <optional>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
+#include <tuple>
 
 namespace {
 
@@ -70,17 +73,48 @@ struct WordBox {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    bool operator<(const WordBox& other) const {
+        return std::tie(left, top, right, bottom) <
+               std::tie(other.left, other.top, other.right, other.bottom);
+    }
 };
 
+// Where the next word on the same line begins, for each word's rectangle that has one.
+std::map<WordBox, int> nextWordsOnTheirLines(tesseract::TessBaseAPI& api) {
+    std::map<WordBox, int> next;
+    const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
+    if (!words)
+        return next;
+    std::optional<WordBox> before;
+    do {
+        if (words->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+            before.reset();
+        WordBox box;
+        if (!words->BoundingBox(tesseract::RIL_WORD, &box.left, &box.top, &box.right, &box.bottom))
+            continue;
+        if (before)
+            next[*before] = box.left;
+        before = box;
+    } while (words->Next(tesseract::RIL_WORD));
+    return next;
+}
+
 // The i's standing printed at the end of the word within `box` on `picture`, before `marks`
-// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing.
-int isOnPicture(const Pix* picture, const WordBox& box, int marks, int onesBefore) {
+// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing. `nextWord`: where
+// the next word on the line begins, if there is one.
+int isOnPicture(const Pix* picture, const WordBox& box, std::optional<int> nextWord, int marks,
+                int onesBefore) {
     // The engine's rectangle may end before a word's last strokes: the picture goes on to the
-    // right by the word's height, and the strokes end at the first space.
+    // right by the word's height, and the strokes end at the first space, or where the engine
+    // found the next word (a gap that blur has narrowed would let the stem of its first letter
+    // count as a stroke).
+    int end = box.right + (box.bottom - box.top);
+    if (nextWord)
+        end = std::min(end, std::max(box.right, *nextWord));
     const int left = std::max(0, box.left);
     const int top = std::max(0, box.top);
-    const int width =
-        std::min<int>(box.right + (box.bottom - box.top), pixGetWidth(picture)) - left;
+    const int width = std::min<int>(end, pixGetWidth(picture)) - left;
     const int height = std::min<int>(box.bottom, pixGetHeight(picture)) - top;
     if (width <= 0 || height <= 0 || pixGetDepth(picture) != 8)
         return 0;
@@ -109,6 +143,7 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
     const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
     if (!words)
         return text;
+    const std::map<WordBox, int> nextWords = nextWordsOnTheirLines(api);
     std::size_t from = 0;
     int openBrackets = 0;
     std::string previous;
@@ -137,11 +172,15 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         const std::size_t found = text.find(asRead, from);
         if (found == std::string::npos)
             continue;
-        const std::string chosen =
-            NumeralStrokes::withIsCounted(NumberWordReading::read(characters, openBrackets),
-                                          openBrackets, [&](int marks, int onesBefore) {
-                                              return isOnPicture(picture, box, marks, onesBefore);
-                                          });
+        const std::string chosen = NumeralStrokes::withIsCounted(
+            NumberWordReading::read(characters, openBrackets), openBrackets,
+            [&](int marks, int onesBefore) {
+                const auto next = nextWords.find(box);
+                return isOnPicture(picture, box,
+                                   next == nextWords.end() ? std::nullopt
+                                                           : std::optional<int>(next->second),
+                                   marks, onesBefore);
+            });
         if (numberWords && chosen.find_first_of("0123456789") != std::string::npos)
             numberWords->push_back({static_cast<float>(box.left) / enlargement,
                                     static_cast<float>(box.top) / enlargement,
@@ -182,6 +221,71 @@ int medianWordHeight(tesseract::TessBaseAPI& api) {
         return 0;
     std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
     return heights[heights.size() / 2];
+}
+
+// Stretches of the picture, across a line the engine found, that hold print the engine did
+// not read: where its line finder ran a short line into its neighbour (the descenders of a
+// long line touching the capitals of a short last line under it), the line stands half as
+// high again as the others, a word or two reach into the other line, and the line's reading
+// holds only its own words. The rows of such a line above or below most of its words, and
+// clear of the other lines, as rectangles on the picture the engine read.
+std::vector<WordBox> unreadBands(tesseract::TessBaseAPI& api) {
+    struct Line {
+        WordBox box;
+        std::vector<int> tops;
+        std::vector<int> bottoms;
+    };
+    std::vector<Line> lines;
+    const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
+    if (!words)
+        return {};
+    do {
+        if (lines.empty() || words->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+            Line line;
+            if (!words->BoundingBox(tesseract::RIL_TEXTLINE, &line.box.left, &line.box.top,
+                                    &line.box.right, &line.box.bottom))
+                continue;
+            lines.push_back(line);
+        }
+        WordBox word;
+        if (!words->BoundingBox(tesseract::RIL_WORD, &word.left, &word.top, &word.right,
+                                &word.bottom))
+            continue;
+        lines.back().tops.push_back(word.top);
+        lines.back().bottoms.push_back(word.bottom);
+    } while (words->Next(tesseract::RIL_WORD));
+    if (lines.size() < 3)
+        return {};
+    const auto median = [](std::vector<int> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    std::vector<int> heights;
+    for (const Line& line : lines)
+        heights.push_back(line.box.bottom - line.box.top);
+    const int usual = median(heights);
+    std::vector<WordBox> bands;
+    for (const Line& line : lines) {
+        if (line.bottoms.empty() || (line.box.bottom - line.box.top) * 10 < usual * 15)
+            continue;
+        for (WordBox band :
+             {WordBox{line.box.left, median(line.bottoms), line.box.right, line.box.bottom},
+              WordBox{line.box.left, line.box.top, line.box.right, median(line.tops)}}) {
+            for (const Line& other : lines) {
+                if (&other == &line || other.box.left >= band.right ||
+                    other.box.right <= band.left || other.box.top >= band.bottom ||
+                    other.box.bottom <= band.top)
+                    continue;
+                if (other.box.top > band.top)
+                    band.bottom = other.box.top;
+                else
+                    band.top = std::max(band.top, other.box.bottom);
+            }
+            if ((band.bottom - band.top) * 10 >= usual * 6)
+                bands.push_back(band);
+        }
+    }
+    return bands;
 }
 
 // The engine's lines as one log message.
@@ -284,7 +388,7 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
 
 std::optional<std::string>
 TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
-                      std::vector<NumberWordReading::ReadWord>* numberWords) {
+                      std::vector<NumberWordReading::ReadWord>* numberWords, bool readBands) {
     api_->SetImage(picture);
     api_->SetSourceResolution(
         static_cast<int>(static_cast<float>(tuning_.resolution) * enlargement));
@@ -298,7 +402,25 @@ TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
                            : std::string(text.get());
     if (wordHeight)
         *wordHeight = medianWordHeight(*api_);
+    const std::vector<WordBox> bands = readBands ? unreadBands(*api_) : std::vector<WordBox>();
     api_->Clear();
+    // Print the engine ran into a neighbouring line and left unread is read on its own, and
+    // its text follows the rest.
+    for (const WordBox& band : bands) {
+        Box* rectangle =
+            boxCreate(band.left, band.top, band.right - band.left, band.bottom - band.top);
+        PixPointer cut(pixClipRectangle(picture, rectangle, nullptr));
+        boxDestroy(&rectangle);
+        if (!cut || pixGetWidth(cut.get()) < kSmallestSide ||
+            pixGetHeight(cut.get()) < kSmallestSide)
+            continue;
+        if (const std::optional<std::string> more =
+                this->read(cut.get(), enlargement, nullptr, nullptr, false)) {
+            if (!read.empty() && read.back() != '\n')
+                read += '\n';
+            read += *more;
+        }
+    }
     return read;
 }
 

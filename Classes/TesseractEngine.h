@@ -85,10 +85,12 @@ private:
     void applyTuning();
     // The text of one reading of `picture`, enlarged `enlargement` times, and in `wordHeight`
     // (when given) the median height of its words on the picture and in `numberWords` its
-    // words with digits; nullopt when the engine gives no text.
-    std::optional<std::string>
-    read(Pix* picture, float enlargement, int* wordHeight = nullptr,
-         std::vector<NumberWordReading::ReadWord>* numberWords = nullptr);
+    // words with digits; nullopt when the engine gives no text. With `readBands`, print the
+    // engine ran into a neighbouring line and left unread is read on its own (unreadBands) and
+    // its text follows.
+    std::optional<std::string> read(Pix* picture, float enlargement, int* wordHeight = nullptr,
+                                    std::vector<NumberWordReading::ReadWord>* numberWords = nullptr,
+                                    bool readBands = true);
 
     Tuning tuning_;
     std::unique_ptr<tesseract::TessBaseAPI> api_;

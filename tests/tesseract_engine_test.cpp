@@ -145,15 +145,15 @@ TEST_F(RealEngine, EveryIOfARomanNumeralIsRead) {
 
 namespace {
 
-// The numbers read in the ingredients area of the rendered 40 px hard label `index` of the set
-// drawn with `seed`, which prints `printed` there.
+// The numbers read in the ingredients area of the rendered 40 px label `index` of the set
+// drawn with `seed` (hard unless `level` says otherwise), which prints `printed` there.
 QStringList smallPrintNumbers(const OcrController& ocr, unsigned seed, int index,
-                              const QString& printed) {
+                              const QString& printed, labels::Level level = labels::Level::Hard) {
     labels::LabelSetOptions options;
     options.seed = seed;
     QString error;
     const labels::LabelFixture label = labels::LabelFixtureSet::make(
-        testsupport::catalogueNumbers(), options, 40, index, labels::Level::Hard, &error);
+        testsupport::catalogueNumbers(), options, 40, index, level, &error);
     EXPECT_FALSE(label.picture.isNull()) << error.toStdString();
     EXPECT_TRUE(label.printedAs.contains(printed))
         << label.printedAs.join(QLatin1Char('|')).toStdString();
@@ -180,6 +180,22 @@ TEST_F(RealEngine, TheSurerReadingOfSmallPrintIsTaken) {
     EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("574"))));
     EXPECT_THAT(smallPrintNumbers(ocr, 3, 0, QStringLiteral("E 960A")),
                 ::testing::Contains(QStringLiteral("960a")));
+}
+
+// "E 170i, barley" on a photo-like label, where blur has narrowed the gap after the comma:
+// the stem of the b, which the engine read as the next word's, is no stroke of the numeral.
+TEST_F(RealEngine, TheNextWordAddsNoIToANumeral) {
+    const QStringList read =
+        smallPrintNumbers(ocr, 327, 0, QStringLiteral("E 170i"), labels::Level::Photo);
+    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("170i")));
+    EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("170ii"))));
+}
+
+// "E1404." alone on the last line under a long line in a bold face: the engine runs the two
+// lines into one, and its reading of it holds only the long line's words.
+TEST_F(RealEngine, AShortLastLineRunIntoTheLineAboveIsRead) {
+    EXPECT_THAT(smallPrintNumbers(ocr, 301, 3, QStringLiteral("E1404"), labels::Level::Clean),
+                ::testing::Contains(QStringLiteral("1404")));
 }
 
 // What the recognition run relies on when the package's own data is damaged: the engine
