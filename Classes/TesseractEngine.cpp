@@ -14,7 +14,6 @@
 #include <leptonica/allheaders.h>
 #include <map>
 #include <omp.h>
-#include <optional>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 #include <tuple>
@@ -80,38 +79,61 @@ struct WordBox {
     }
 };
 
-// Where the next word on the same line begins, for each word's rectangle that has one.
-std::map<WordBox, int> nextWordsOnTheirLines(tesseract::TessBaseAPI& api) {
-    std::map<WordBox, int> next;
+// A line of print the engine found, and the words it read on it, as rectangles on the picture
+// it read.
+struct TextLine {
+    WordBox box;
+    std::vector<WordBox> words;
+};
+
+// The lines the engine found in its last reading, in reading order.
+std::vector<TextLine> textLines(tesseract::TessBaseAPI& api) {
+    std::vector<TextLine> lines;
     const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
     if (!words)
-        return next;
-    std::optional<WordBox> before;
+        return lines;
     do {
-        if (words->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
-            before.reset();
-        WordBox box;
-        if (!words->BoundingBox(tesseract::RIL_WORD, &box.left, &box.top, &box.right, &box.bottom))
-            continue;
-        if (before)
-            next[*before] = box.left;
-        before = box;
+        if (lines.empty() || words->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+            TextLine line;
+            words->BoundingBox(tesseract::RIL_TEXTLINE, &line.box.left, &line.box.top,
+                               &line.box.right, &line.box.bottom);
+            lines.push_back(line);
+        }
+        WordBox word;
+        if (words->BoundingBox(tesseract::RIL_WORD, &word.left, &word.top, &word.right,
+                               &word.bottom))
+            lines.back().words.push_back(word);
     } while (words->Next(tesseract::RIL_WORD));
+    return lines;
+}
+
+// The middle one of `values` (not empty).
+int median(std::vector<int> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Where the next word on the same line begins, for each word's rectangle that has one.
+std::map<WordBox, int> nextWordsOnTheirLines(const std::vector<TextLine>& lines) {
+    std::map<WordBox, int> next;
+    for (const TextLine& line : lines)
+        for (std::size_t index = 1; index < line.words.size(); ++index)
+            next[line.words[index - 1]] = line.words[index].left;
     return next;
 }
 
 // The i's standing printed at the end of the word within `box` on `picture`, before `marks`
-// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing. `nextWord`: where
-// the next word on the line begins, if there is one.
-int isOnPicture(const Pix* picture, const WordBox& box, std::optional<int> nextWord, int marks,
-                int onesBefore) {
+// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing. `nextWords`: where
+// the next word on the line begins, for each word that has one.
+int isOnPicture(const Pix* picture, const WordBox& box, const std::map<WordBox, int>& nextWords,
+                int marks, int onesBefore) {
     // The engine's rectangle may end before a word's last strokes: the picture goes on to the
     // right by the word's height, and the strokes end at the first space, or where the engine
     // found the next word (a gap that blur has narrowed would let the stem of its first letter
     // count as a stroke).
     int end = box.right + (box.bottom - box.top);
-    if (nextWord)
-        end = std::min(end, std::max(box.right, *nextWord));
+    if (const auto next = nextWords.find(box); next != nextWords.end())
+        end = std::min(end, std::max(box.right, next->second));
     const int left = std::max(0, box.left);
     const int top = std::max(0, box.top);
     const int width = std::min<int>(end, pixGetWidth(picture)) - left;
@@ -136,14 +158,14 @@ int isOnPicture(const Pix* picture, const WordBox& box, std::optional<int> nextW
 // joined again (see NumberWordReading). Words come in the text's order, so each is looked
 // for after the one before and only that occurrence replaced. The words with digits, as
 // chosen, go to `numberWords` (when given) with their rectangles on the picture before its
-// `enlargement`.
+// `enlargement`. `lines`: the engine's lines and words (textLines).
 std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std::string text,
-                            float enlargement,
+                            float enlargement, const std::vector<TextLine>& lines,
                             std::vector<NumberWordReading::ReadWord>* numberWords) {
     const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
     if (!words)
         return text;
-    const std::map<WordBox, int> nextWords = nextWordsOnTheirLines(api);
+    const std::map<WordBox, int> nextWords = nextWordsOnTheirLines(lines);
     std::size_t from = 0;
     int openBrackets = 0;
     std::string previous;
@@ -175,11 +197,7 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         const std::string chosen = NumeralStrokes::withIsCounted(
             NumberWordReading::read(characters, openBrackets), openBrackets,
             [&](int marks, int onesBefore) {
-                const auto next = nextWords.find(box);
-                return isOnPicture(picture, box,
-                                   next == nextWords.end() ? std::nullopt
-                                                           : std::optional<int>(next->second),
-                                   marks, onesBefore);
+                return isOnPicture(picture, box, nextWords, marks, onesBefore);
             });
         if (numberWords && chosen.find_first_of("0123456789") != std::string::npos)
             numberWords->push_back({static_cast<float>(box.left) / enlargement,
@@ -204,23 +222,12 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
 }
 
 // The median height of the words the engine read, on the picture it read; 0 for none.
-int medianWordHeight(tesseract::TessBaseAPI& api) {
+int medianWordHeight(const std::vector<TextLine>& lines) {
     std::vector<int> heights;
-    const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
-    if (!words)
-        return 0;
-    do {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-        if (words->BoundingBox(tesseract::RIL_WORD, &left, &top, &right, &bottom))
-            heights.push_back(bottom - top);
-    } while (words->Next(tesseract::RIL_WORD));
-    if (heights.empty())
-        return 0;
-    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-    return heights[heights.size() / 2];
+    for (const TextLine& line : lines)
+        for (const WordBox& word : line.words)
+            heights.push_back(word.bottom - word.top);
+    return heights.empty() ? 0 : median(heights);
 }
 
 // Stretches of the picture, across a line the engine found, that hold print the engine did
@@ -229,49 +236,27 @@ int medianWordHeight(tesseract::TessBaseAPI& api) {
 // high again as the others, a word or two reach into the other line, and the line's reading
 // holds only its own words. The rows of such a line above or below most of its words, and
 // clear of the other lines, as rectangles on the picture the engine read.
-std::vector<WordBox> unreadBands(tesseract::TessBaseAPI& api) {
-    struct Line {
-        WordBox box;
-        std::vector<int> tops;
-        std::vector<int> bottoms;
-    };
-    std::vector<Line> lines;
-    const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
-    if (!words)
-        return {};
-    do {
-        if (lines.empty() || words->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
-            Line line;
-            if (!words->BoundingBox(tesseract::RIL_TEXTLINE, &line.box.left, &line.box.top,
-                                    &line.box.right, &line.box.bottom))
-                continue;
-            lines.push_back(line);
-        }
-        WordBox word;
-        if (!words->BoundingBox(tesseract::RIL_WORD, &word.left, &word.top, &word.right,
-                                &word.bottom))
-            continue;
-        lines.back().tops.push_back(word.top);
-        lines.back().bottoms.push_back(word.bottom);
-    } while (words->Next(tesseract::RIL_WORD));
+std::vector<WordBox> unreadBands(const std::vector<TextLine>& lines) {
     if (lines.size() < 3)
         return {};
-    const auto median = [](std::vector<int> values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
     std::vector<int> heights;
-    for (const Line& line : lines)
+    for (const TextLine& line : lines)
         heights.push_back(line.box.bottom - line.box.top);
     const int usual = median(heights);
     std::vector<WordBox> bands;
-    for (const Line& line : lines) {
-        if (line.bottoms.empty() || (line.box.bottom - line.box.top) * 10 < usual * 15)
+    for (const TextLine& line : lines) {
+        if (line.words.empty() || (line.box.bottom - line.box.top) * 10 < usual * 15)
             continue;
+        std::vector<int> tops;
+        std::vector<int> bottoms;
+        for (const WordBox& word : line.words) {
+            tops.push_back(word.top);
+            bottoms.push_back(word.bottom);
+        }
         for (WordBox band :
-             {WordBox{line.box.left, median(line.bottoms), line.box.right, line.box.bottom},
-              WordBox{line.box.left, line.box.top, line.box.right, median(line.tops)}}) {
-            for (const Line& other : lines) {
+             {WordBox{line.box.left, median(bottoms), line.box.right, line.box.bottom},
+              WordBox{line.box.left, line.box.top, line.box.right, median(tops)}}) {
+            for (const TextLine& other : lines) {
                 if (&other == &line || other.box.left >= band.right ||
                     other.box.right <= band.left || other.box.top >= band.bottom ||
                     other.box.bottom <= band.top)
@@ -397,12 +382,13 @@ TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
         api_->Clear();
         return std::nullopt;
     }
-    std::string read = tuning_.numberReading
-                           ? withNumbersRead(*api_, picture, text.get(), enlargement, numberWords)
-                           : std::string(text.get());
+    const std::vector<TextLine> lines = textLines(*api_);
+    std::string read = tuning_.numberReading ? withNumbersRead(*api_, picture, text.get(),
+                                                               enlargement, lines, numberWords)
+                                             : std::string(text.get());
     if (wordHeight)
-        *wordHeight = medianWordHeight(*api_);
-    const std::vector<WordBox> bands = readBands ? unreadBands(*api_) : std::vector<WordBox>();
+        *wordHeight = medianWordHeight(lines);
+    const std::vector<WordBox> bands = readBands ? unreadBands(lines) : std::vector<WordBox>();
     api_->Clear();
     // Print the engine ran into a neighbouring line and left unread is read on its own, and
     // its text follows the rest.
