@@ -838,6 +838,28 @@ bool isBlurredReading(const DigitRun& read, const DigitRun& surer) {
            surer.letters.find_first_not_of('i') == std::string::npos;
 }
 
+// Whether `word` holds digits but no run of three or more: a number's digits broken apart.
+bool holdsBrokenDigits(const std::string& word) {
+    std::size_t run = 0;
+    bool digits = false;
+    for (const char character : word) {
+        run = character >= '0' && character <= '9' ? run + 1 : 0;
+        digits = digits || run > 0;
+        if (run >= 3)
+            return false;
+    }
+    return digits;
+}
+
+// Whether `run` reads as an additive number: three or four digits, then nothing, one of a
+// number's letters, or up to four strokes of a Roman numeral.
+bool isWholeNumber(const DigitRun& run) {
+    if (run.digits.size() < 3 || run.digits.size() > 4)
+        return false;
+    return run.letters.empty() || isNumberLetter(run.letters) ||
+           (run.letters.size() <= 4 && run.letters.find_first_not_of("ivx") == std::string::npos);
+}
+
 // Whether the middle of `box` lies within `within`.
 bool centredIn(const NumberWordReading::ReadWord& box, const NumberWordReading::ReadWord& within) {
     const float x = (box.left + box.right) / 2;
@@ -860,8 +882,18 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         const auto there = std::find_if(other.begin(), other.end(), [&](const ReadWord& read) {
             return centredIn(word, read) && centredIn(read, word);
         });
-        if (there == other.end() || there->confidence < word.confidence + margin ||
-            !isBlurredReading(digitRun(word.text), digitRun(there->text)))
+        if (there == other.end())
+            continue;
+        const bool surer = there->confidence >= word.confidence + margin &&
+                           isBlurredReading(digitRun(word.text), digitRun(there->text));
+        // Where blur broke a number's digits apart in this reading and not in the other, the
+        // number is taken whatever the confidences, which tell the two apart no better than
+        // chance there. A percentage is left as read: its sign is read as a 9 ("(44%)" against
+        // "(449").
+        const bool brokenApart =
+            holdsBrokenDigits(word.text) && isWholeNumber(digitRun(there->text)) &&
+            word.text.find('%') == std::string::npos && there->text.find('%') == std::string::npos;
+        if (!surer && !brokenApart)
             continue;
         text.replace(found, word.text.size(), there->text);
         from = found + there->text.size();

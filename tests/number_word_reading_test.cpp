@@ -280,15 +280,28 @@ std::string joined(const std::vector<NumberWordReading::ReadWord>& words) {
     return text;
 }
 
+// A number word as two readings of a picture gave it (text, confidence), and the word taken.
+struct TwoReadings {
+    std::pair<std::string, float> read;
+    std::pair<std::string, float> other;
+    std::string expected;
+};
+
+// Each case's words read between two words of a line, the other reading's at the same place.
+template <std::size_t N> void expectTaken(const TwoReadings (&cases)[N]) {
+    for (const TwoReadings& c : cases) {
+        const auto words = line({{"colour", 90}, c.read, {"salt", 90}});
+        EXPECT_EQ(NumberWordReading::withSurerWords(
+                      joined(words), words, line({{"colour", 90}, c.other, {"salt", 90}}), 5),
+                  "colour " + c.expected + " salt")
+            << c.read.first << " " << c.other.first;
+    }
+}
+
 } // namespace
 
 TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
-    struct Case {
-        std::pair<std::string, float> read;
-        std::pair<std::string, float> other;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const TwoReadings cases[] = {
         // The letter after the digits lost, one digit for another, an i read as a one.
         {{"960,", 40}, {"960a,", 55}, "960a,"},
         {{"(574),", 61}, {"(573),", 90}, "(573),"},
@@ -306,13 +319,28 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         {{"E3a140)", 21}, {"E3a141)", 60}, "E3a140)"},
         {{"E16ii.", 0}, {"E17ii.", 68}, "E16ii."},
     };
-    for (const Case& c : cases) {
-        const auto words = line({{"colour", 90}, c.read, {"salt", 90}});
-        EXPECT_EQ(NumberWordReading::withSurerWords(
-                      joined(words), words, line({{"colour", 90}, c.other, {"salt", 90}}), 5),
-                  "colour " + c.expected + " salt")
-            << c.read.first << " " << c.other.first;
-    }
+    expectTaken(cases);
+}
+
+TEST(NumberWordReading, TakesTheOtherReadingsNumberWhereTheFirstReadNone) {
+    const TwoReadings cases[] = {
+        // Digits broken apart by blur in one reading, whole in the other, however sure the
+        // engine is of each.
+        {{"BA72i.", 19}, {"E172ii.", 27}, "E172ii."},
+        {{"47-2¢,", 0}, {"472c,", 9}, "472c,"},
+        {{"{S53A,", 25}, {"[553a,", 15}, "[553a,"},
+        {{"EQ59),", 76}, {"E959),", 86}, "E959),"},
+        {{"SO11i,", 25}, {"501ii,", 14}, "501ii,"},
+        // Left as read: a percentage in either, no whole number in the other (two digits, a
+        // word's letters after them), a number read in the first.
+        {{"(44%)", 92}, {"(449", 35}, "(44%)"},
+        {{"51%", 88}, {"519", 15}, "51%"},
+        {{"1.5", 50}, {"15%", 80}, "1.5"},
+        {{"E1G", 30}, {"E17", 80}, "E1G"},
+        {{"l00g", 30}, {"100gm", 80}, "l00g"},
+        {{"E161b,", 30}, {"E161h,", 35}, "E161b,"},
+    };
+    expectTaken(cases);
 }
 
 TEST(NumberWordReading, TakesTheOtherReadingsWordOnlyAtTheSamePlace) {
