@@ -822,10 +822,19 @@ bool isBlurredReading(const DigitRun& read, const DigitRun& surer) {
     if (read.digits.size() < 3 || read.digits.size() > 4 || surer.digits.size() < 3 ||
         surer.digits.size() > 4)
         return false;
-    // The letter after the digits lost.
-    if (read.digits == surer.digits)
+    if (read.digits == surer.digits) {
+        // A numeral's i lost after digits that end in a one, which the i's taken from the
+        // other reading leave alone (NumeralStrokes::withIsFromOtherReading).
+        const auto onlyIs = [](const std::string& letters) {
+            return letters.find_first_not_of('i') == std::string::npos;
+        };
+        if (read.digits.back() == '1' && onlyIs(read.letters) && onlyIs(surer.letters) &&
+            surer.letters.size() > read.letters.size() && surer.letters.size() <= 3)
+            return true;
+        // The letter after the digits lost.
         return read.letters.empty() && surer.letters.size() == 1 && isNumberLetter(surer.letters) &&
                surer.letters != "i";
+    }
     // One digit for another.
     if (read.digits.size() == surer.digits.size()) {
         int differing = 0;
@@ -838,17 +847,26 @@ bool isBlurredReading(const DigitRun& read, const DigitRun& surer) {
            surer.letters.find_first_not_of('i') == std::string::npos;
 }
 
-// Whether `word` holds digits but no run of three or more: a number's digits broken apart.
-bool holdsBrokenDigits(const std::string& word) {
-    std::size_t run = 0;
-    bool digits = false;
-    for (const char character : word) {
-        run = character >= '0' && character <= '9' ? run + 1 : 0;
-        digits = digits || run > 0;
-        if (run >= 3)
+// Whether `word` reads as no additive number where another reading has the number `digits`:
+// its digits broken apart (none three in a row), or run on past four with `digits` first (a
+// numeral's strokes read as ones, "E-1101111," for "E-1101iii,").
+bool readsNoNumber(const std::string& word, const std::string& digits) {
+    bool broken = false;
+    for (std::size_t i = 0; i < word.size();) {
+        if (word[i] < '0' || word[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < word.size() && word[end] >= '0' && word[end] <= '9')
+            ++end;
+        const std::size_t length = end - i;
+        if (length >= 3 && (length <= 4 || word.compare(i, digits.size(), digits) != 0))
             return false;
+        broken = true;
+        i = end;
     }
-    return digits;
+    return broken;
 }
 
 // Whether `run` reads as an additive number: three or four digits, then nothing, one of a
@@ -890,9 +908,10 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         // number is taken whatever the confidences, which tell the two apart no better than
         // chance there. A percentage is left as read: its sign is read as a 9 ("(44%)" against
         // "(449").
-        const bool brokenApart =
-            holdsBrokenDigits(word.text) && isWholeNumber(digitRun(there->text)) &&
-            word.text.find('%') == std::string::npos && there->text.find('%') == std::string::npos;
+        const DigitRun number = digitRun(there->text);
+        const bool brokenApart = isWholeNumber(number) && readsNoNumber(word.text, number.digits) &&
+                                 word.text.find('%') == std::string::npos &&
+                                 there->text.find('%') == std::string::npos;
         if (!surer && !brokenApart)
             continue;
         text.replace(found, word.text.size(), there->text);

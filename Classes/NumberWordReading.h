@@ -49,10 +49,12 @@ public:
     // (`other`) where the engine is at least `margin` surer of that one and the two differ as
     // blurred small print misleads it: the letter after the digits lost ("960," against
     // "960a,"), one digit for another ("(574)," against "(573),"), an i taken for a one
-    // ("3431" against "343i,"). A word in which `words` read no number (no three digits in a
-    // row) is replaced, however sure the engine is, where the other reading gives a whole
-    // number there ("BA72i." against "E172ii.", "47-2¢," against "472c,"), unless either holds
-    // a percent sign. Words that differ otherwise are left as read.
+    // ("3431" against "343i,"), a numeral's i lost after digits ending in a one ("E-451i,"
+    // against "E-451ii,"). A word in which `words` read no number (no three digits in a row,
+    // or more than four that begin with the other's) is replaced, however sure the engine is,
+    // where the other reading gives a whole number there ("BA72i." against "E172ii.",
+    // "E-1101111," against "E-1101iii,"), unless either holds a percent sign. Words that
+    // differ otherwise are left as read.
     static std::string withSurerWords(std::string text, const std::vector<ReadWord>& words,
                                       const std::vector<ReadWord>& other, float margin);
 };

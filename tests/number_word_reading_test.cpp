@@ -307,6 +307,9 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         {{"(574),", 61}, {"(573),", 90}, "(573),"},
         {{"E-261b,", 43}, {"E-161b,", 52}, "E-161b,"},
         {{"3431", 0}, {"343i,", 33}, "343i,"},
+        // A numeral's i lost after digits ending in a one.
+        {{"E-451i,", 16}, {"E-451ii,", 28}, "E-451ii,"},
+        {{"1101,", 0}, {"1101iii,", 17}, "1101iii,"},
         // Left as read: the engine not surer of the other, fewer i's, two digits changed, a
         // one added, another letter, a letter lost, two numbers, two digits.
         {{"E215", 87}, {"E218", 79}, "E215"},
@@ -318,6 +321,8 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         {{"E161d", 50}, {"E161", 85}, "E161d"},
         {{"E3a140)", 21}, {"E3a141)", 60}, "E3a140)"},
         {{"E16ii.", 0}, {"E17ii.", 68}, "E16ii."},
+        {{"E341i.", 46}, {"E341ii.", 36}, "E341i."},
+        {{"E331iii,", 20}, {"E331ii,", 60}, "E331iii,"},
     };
     expectTaken(cases);
 }
@@ -331,6 +336,9 @@ TEST(NumberWordReading, TakesTheOtherReadingsNumberWhereTheFirstReadNone) {
         {{"{S53A,", 25}, {"[553a,", 15}, "[553a,"},
         {{"EQ59),", 76}, {"E959),", 86}, "E959),"},
         {{"SO11i,", 25}, {"501ii,", 14}, "501ii,"},
+        // A numeral's strokes read as ones after the digits.
+        {{"E-1101111,", 30}, {"E-1101iii,", 53}, "E-1101iii,"},
+        {{"16149,", 41}, {"161g,", 64}, "161g,"},
         // Left as read: a percentage in either, no whole number in the other (two digits, a
         // word's letters after them), a number read in the first.
         {{"(44%)", 92}, {"(449", 35}, "(44%)"},
@@ -339,6 +347,7 @@ TEST(NumberWordReading, TakesTheOtherReadingsNumberWhereTheFirstReadNone) {
         {{"E1G", 30}, {"E17", 80}, "E1G"},
         {{"l00g", 30}, {"100gm", 80}, "l00g"},
         {{"E161b,", 30}, {"E161h,", 35}, "E161b,"},
+        {{"E11014.", 2}, {"E120ii.", 25}, "E11014."},
     };
     expectTaken(cases);
 }
