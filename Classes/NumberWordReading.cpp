@@ -787,6 +787,21 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
 
 namespace {
 
+// Where each run of digits in `word` begins and ends.
+std::vector<std::pair<std::size_t, std::size_t>> digitSpans(const std::string& word) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] < '0' || word[i] > '9')
+            continue;
+        std::size_t end = i;
+        while (end < word.size() && word[end] >= '0' && word[end] <= '9')
+            ++end;
+        spans.emplace_back(i, end);
+        i = end;
+    }
+    return spans;
+}
+
 // The one run of digits in `word` and the letters right after it (written small); no digits
 // when the word holds none or more than one run.
 struct DigitRun {
@@ -795,24 +810,14 @@ struct DigitRun {
 };
 
 DigitRun digitRun(const std::string& word) {
-    DigitRun run;
-    int runs = 0;
-    for (std::size_t i = 0; i < word.size();) {
-        if (word[i] < '0' || word[i] > '9') {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < word.size() && word[end] >= '0' && word[end] <= '9')
-            ++end;
-        ++runs;
-        run.digits = word.substr(i, end - i);
-        run.letters.clear();
-        for (i = end; i < word.size() && std::isalpha(static_cast<unsigned char>(word[i])); ++i)
-            run.letters += static_cast<char>(std::tolower(static_cast<unsigned char>(word[i])));
-    }
-    if (runs != 1)
+    const auto spans = digitSpans(word);
+    if (spans.size() != 1)
         return {};
+    const auto [begin, end] = spans.front();
+    DigitRun run{word.substr(begin, end - begin), {}};
+    for (std::size_t i = end; i < word.size() && std::isalpha(static_cast<unsigned char>(word[i]));
+         ++i)
+        run.letters += static_cast<char>(std::tolower(static_cast<unsigned char>(word[i])));
     return run;
 }
 
@@ -851,22 +856,13 @@ bool isBlurredReading(const DigitRun& read, const DigitRun& surer) {
 // its digits broken apart (none three in a row), or run on past four with `digits` first (a
 // numeral's strokes read as ones, "E-1101111," for "E-1101iii,").
 bool readsNoNumber(const std::string& word, const std::string& digits) {
-    bool broken = false;
-    for (std::size_t i = 0; i < word.size();) {
-        if (word[i] < '0' || word[i] > '9') {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < word.size() && word[end] >= '0' && word[end] <= '9')
-            ++end;
-        const std::size_t length = end - i;
-        if (length >= 3 && (length <= 4 || word.compare(i, digits.size(), digits) != 0))
+    const auto spans = digitSpans(word);
+    for (const auto& [begin, end] : spans) {
+        const std::size_t length = end - begin;
+        if (length >= 3 && (length <= 4 || word.compare(begin, digits.size(), digits) != 0))
             return false;
-        broken = true;
-        i = end;
     }
-    return broken;
+    return !spans.empty();
 }
 
 // Whether `run` reads as an additive number: three or four digits, then nothing, one of a
