@@ -898,13 +898,13 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         });
         if (there == other.end())
             continue;
-        const bool surer = there->confidence >= word.confidence + margin &&
-                           isBlurredReading(digitRun(word.text), digitRun(there->text));
-        // Where blur broke a number's digits apart in this reading and not in the other, the
-        // number is taken whatever the confidences, which tell the two apart no better than
-        // chance there. A percentage is left as read: its sign is read as a 9 ("(44%)" against
-        // "(449").
         const DigitRun number = digitRun(there->text);
+        const bool surer = there->confidence >= word.confidence + margin &&
+                           isBlurredReading(digitRun(word.text), number);
+        // Where this reading made no number of the word (its digits broken apart by blur, or a
+        // numeral's strokes read as ones after them) and the other a whole one, that is taken
+        // whatever the confidences, which tell the two apart no better than chance there. A
+        // percentage is left as read: its sign is read as a 9 ("(44%)" against "(449").
         const bool brokenApart = isWholeNumber(number) && readsNoNumber(word.text, number.digits) &&
                                  word.text.find('%') == std::string::npos &&
                                  there->text.find('%') == std::string::npos;
