@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -142,33 +143,50 @@ std::pair<int, int> inkEnds(const Part& part, const std::vector<bool>& ink, int 
     return {left, right};
 }
 
+// The middle of `part`'s stem: the median leftmost and rightmost ink of its rows from `from` to
+// `to` hundredths of its height that hold any; nullopt where none does.
+std::optional<std::pair<int, int>> stem(const Part& part, const std::vector<bool>& ink, int width,
+                                        int from, int to) {
+    std::vector<int> lefts;
+    std::vector<int> rights;
+    for (int y = part.top + part.height() * from / 100; y <= part.top + part.height() * to / 100;
+         ++y) {
+        const auto [left, right] = inkEnds(part, ink, width, y);
+        if (left <= right) {
+            lefts.push_back(left);
+            rights.push_back(right);
+        }
+    }
+    if (lefts.empty())
+        return std::nullopt;
+    return std::pair<int, int>{median(lefts), median(rights)};
+}
+
+// How far the ink of `part`'s rows `from` to `to` reaches out to the left of `left` and to the
+// right of `right`.
+std::pair<int, int> reachOut(const Part& part, const std::vector<bool>& ink, int width, int from,
+                             int to, int left, int right) {
+    int leftmost = part.right;
+    int rightmost = part.left;
+    for (int y = from; y <= to; ++y) {
+        const auto [rowLeft, rowRight] = inkEnds(part, ink, width, y);
+        leftmost = std::min(leftmost, rowLeft);
+        rightmost = std::max(rightmost, rowRight);
+    }
+    return {left - leftmost, rightmost - right};
+}
+
 // Whether an upright stroke as tall as the digits is a one, told from a capital I by its top: a
 // capital I is a plain bar, or has serifs reaching out on both sides; a one's flag reaches out
 // to the left alone. Blur rounds a small one's flag and foot into the look of serifs, but they
 // reach out less than an I's.
 bool isOne(const Part& stroke, const std::vector<bool>& ink, int width, int fullHeight) {
-    const auto rowEnds = [&](int y) { return inkEnds(stroke, ink, width, y); };
-    std::vector<int> stemLefts;
-    std::vector<int> stemRights;
-    for (int y = stroke.top + stroke.height() * 35 / 100;
-         y <= stroke.top + stroke.height() * 65 / 100; ++y) {
-        const auto [left, right] = rowEnds(y);
-        if (left <= right) {
-            stemLefts.push_back(left);
-            stemRights.push_back(right);
-        }
-    }
-    if (stemLefts.empty())
+    const std::optional<std::pair<int, int>> middle = stem(stroke, ink, width, 35, 65);
+    if (!middle)
         return true;
-    int topLeft = stroke.right;
-    int topRight = stroke.left;
-    for (int y = stroke.top; y <= stroke.top + std::max(1, stroke.height() / 5); ++y) {
-        const auto [left, right] = rowEnds(y);
-        topLeft = std::min(topLeft, left);
-        topRight = std::max(topRight, right);
-    }
-    const int leftReach = median(stemLefts) - topLeft;
-    const int rightReach = topRight - median(stemRights);
+    const auto [leftReach, rightReach] =
+        reachOut(stroke, ink, width, stroke.top, stroke.top + std::max(1, stroke.height() / 5),
+                 middle->first, middle->second);
     const bool plainBar = leftReach <= 1 && rightReach <= 1;
     const bool serifs = rightReach >= leftReach - 1 && rightReach * 100 >= 7 * fullHeight;
     return !plainBar && !serifs;
@@ -183,12 +201,11 @@ bool isSerifedCapitalI(const Part& part, const std::vector<bool>& ink, int width
     if (part.width() * 100 > kWidestSerifedStroke * fullHeight ||
         part.height() * 100 < 90 * fullHeight)
         return false;
-    const auto rowEnds = [&](int y) { return inkEnds(part, ink, width, y); };
     std::vector<int> lefts;
     std::vector<int> rights;
     for (int y = part.top + part.height() * 30 / 100; y <= part.top + part.height() * 70 / 100;
          ++y) {
-        const auto [left, right] = rowEnds(y);
+        const auto [left, right] = inkEnds(part, ink, width, y);
         if (left > right || (right - left + 1) * 100 > kWidestStem * fullHeight)
             return false;
         lefts.push_back(left);
@@ -204,17 +221,31 @@ bool isSerifedCapitalI(const Part& part, const std::vector<bool>& ink, int width
     const int serif = std::max(2, fullHeight * 9 / 100);
     const int band = std::max(1, part.height() * 15 / 100);
     const auto serifsBothSides = [&](int from, int to) {
-        int left = part.right;
-        int right = part.left;
-        for (int y = from; y <= to; ++y) {
-            const auto [rowLeft, rowRight] = rowEnds(y);
-            left = std::min(left, rowLeft);
-            right = std::max(right, rowRight);
-        }
-        return stemLeft - left >= serif && right - stemRight >= serif;
+        const auto [left, right] = reachOut(part, ink, width, from, to, stemLeft, stemRight);
+        return left >= serif && right >= serif;
     };
     return serifsBothSides(part.top, part.top + band - 1) &&
            serifsBothSides(part.bottom - band + 1, part.bottom);
+}
+
+// Whether an upright part as tall as the digits is one side of a round digit (a serif 0, 3, 6
+// or 8) whose thin top and foot fell under the threshold: its ink at the top and at the foot
+// reaches out from its middle to one side, the same side at both ends, and not to the other.
+// An i's foot and a capital I's serifs reach out on both sides, a one's flag at its top alone.
+bool isRoundSide(const Part& part, const std::vector<bool>& ink, int width, int fullHeight) {
+    const std::optional<std::pair<int, int>> middle = stem(part, ink, width, 40, 60);
+    if (!middle)
+        return false;
+    const int band = std::max(1, part.height() * 15 / 100);
+    const auto [topLeft, topRight] =
+        reachOut(part, ink, width, part.top, part.top + band - 1, middle->first, middle->second);
+    const auto [footLeft, footRight] = reachOut(part, ink, width, part.bottom - band + 1,
+                                                part.bottom, middle->first, middle->second);
+    const int curve = std::max(2, fullHeight * 9 / 100);
+    const bool opensRight =
+        topRight >= curve && footRight >= curve && topLeft <= 1 && footLeft <= 1;
+    const bool opensLeft = topLeft >= curve && footLeft >= curve && topRight <= 1 && footRight <= 1;
+    return opensRight || opensLeft;
 }
 
 // The punctuation marks from `at` to the end of the word, as stretches of ink.
@@ -330,9 +361,12 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
         const bool standsOnLine = std::abs(part.bottom - line) <= lineSlack;
         const bool upright =
             part.height() * 2 >= full && part.top >= line - full * 115 / 100 && standsAlone(part);
-        if (standsOnLine && upright &&
-            (part.width() * 100 <= kWidestStroke * full ||
-             isSerifedCapitalI(part, ink, width, full))) {
+        const bool narrow = part.width() * 100 <= kWidestStroke * full;
+        // A round digit's side, where its thin top and foot were lost, ends the numeral.
+        if (standsOnLine && upright && narrow && part.height() * 100 >= 90 * full &&
+            isRoundSide(part, ink, width, full))
+            break;
+        if (standsOnLine && upright && (narrow || isSerifedCapitalI(part, ink, width, full))) {
             strokes.push_back(part);
             continue;
         }

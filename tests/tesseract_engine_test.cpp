@@ -145,15 +145,16 @@ TEST_F(RealEngine, EveryIOfARomanNumeralIsRead) {
 
 namespace {
 
-// The numbers read in the ingredients area of the rendered 40 px label `index` of the set
-// drawn with `seed` (hard unless `level` says otherwise), which prints `printed` there.
-QStringList smallPrintNumbers(const OcrController& ocr, unsigned seed, int index,
-                              const QString& printed, labels::Level level = labels::Level::Hard) {
+// The numbers read in the ingredients area of the rendered label `index` of the set drawn with
+// `seed` (hard unless `level` says otherwise, its print `size` pixels high), which prints
+// `printed` there.
+QStringList labelNumbers(const OcrController& ocr, unsigned seed, int index, const QString& printed,
+                         labels::Level level = labels::Level::Hard, int size = 40) {
     labels::LabelSetOptions options;
     options.seed = seed;
     QString error;
     const labels::LabelFixture label = labels::LabelFixtureSet::make(
-        testsupport::catalogueNumbers(), options, 40, index, level, &error);
+        testsupport::catalogueNumbers(), options, size, index, level, &error);
     EXPECT_FALSE(label.picture.isNull()) << error.toStdString();
     EXPECT_TRUE(label.printedAs.contains(printed))
         << label.printedAs.join(QLatin1Char('|')).toStdString();
@@ -168,17 +169,17 @@ QStringList smallPrintNumbers(const OcrController& ocr, unsigned seed, int index
 // Small print on a worn label: "E452III," in capitals 12 pixels high on the picture the engine
 // reads. At one scale the engine reads "E452ii," and at the other "E452iii,".
 TEST_F(RealEngine, EveryIOfARomanNumeralInSmallPrintIsRead) {
-    EXPECT_THAT(smallPrintNumbers(ocr, 7, 2, QStringLiteral("E452III")),
+    EXPECT_THAT(labelNumbers(ocr, 7, 2, QStringLiteral("E452III")),
                 ::testing::Contains(QStringLiteral("452iii")));
 }
 
 // Small print on worn labels that the engine reads differently at its two scales, and is surer
 // of the right reading: "(574)," and "(573)," for (573), "E 960," and "E 960a," for E 960A.
 TEST_F(RealEngine, TheSurerReadingOfSmallPrintIsTaken) {
-    const QStringList read = smallPrintNumbers(ocr, 5, 0, QStringLiteral("573"));
+    const QStringList read = labelNumbers(ocr, 5, 0, QStringLiteral("573"));
     EXPECT_THAT(read, ::testing::Contains(QStringLiteral("573")));
     EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("574"))));
-    EXPECT_THAT(smallPrintNumbers(ocr, 3, 0, QStringLiteral("E 960A")),
+    EXPECT_THAT(labelNumbers(ocr, 3, 0, QStringLiteral("E 960A")),
                 ::testing::Contains(QStringLiteral("960a")));
 }
 
@@ -186,15 +187,28 @@ TEST_F(RealEngine, TheSurerReadingOfSmallPrintIsTaken) {
 // the stem of the b, which the engine read as the next word's, is no stroke of the numeral.
 TEST_F(RealEngine, TheNextWordAddsNoIToANumeral) {
     const QStringList read =
-        smallPrintNumbers(ocr, 327, 0, QStringLiteral("E 170i"), labels::Level::Photo);
+        labelNumbers(ocr, 327, 0, QStringLiteral("E 170i"), labels::Level::Photo);
     EXPECT_THAT(read, ::testing::Contains(QStringLiteral("170i")));
     EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("170ii"))));
+}
+
+// "INS 420i," and "(440i," in a serif face on clean labels: the nought's thin top and foot are
+// lost to the threshold where the i's are counted on the picture, and its two sides are no i's.
+TEST_F(RealEngine, ANoughtsSidesAddNoIToANumeral) {
+    const QStringList read =
+        labelNumbers(ocr, 383, 0, QStringLiteral("INS 420i"), labels::Level::Clean, 56);
+    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("420i")));
+    EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("420ii"))));
+    const QStringList other =
+        labelNumbers(ocr, 403, 2, QStringLiteral("440i"), labels::Level::Clean, 56);
+    EXPECT_THAT(other, ::testing::Contains(QStringLiteral("440i")));
+    EXPECT_THAT(other, ::testing::Not(::testing::Contains(QStringLiteral("440ii"))));
 }
 
 // "E1404." alone on the last line under a long line in a bold face: the engine runs the two
 // lines into one, and its reading of it holds only the long line's words.
 TEST_F(RealEngine, AShortLastLineRunIntoTheLineAboveIsRead) {
-    EXPECT_THAT(smallPrintNumbers(ocr, 301, 3, QStringLiteral("E1404"), labels::Level::Clean),
+    EXPECT_THAT(labelNumbers(ocr, 301, 3, QStringLiteral("E1404"), labels::Level::Clean),
                 ::testing::Contains(QStringLiteral("1404")));
 }
 
