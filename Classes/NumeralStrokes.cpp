@@ -279,6 +279,23 @@ std::string withIsReadAsOnes(const std::string& word, std::size_t firstI, std::s
            word.substr(end);
 }
 
+// The i's that the engine read after a word's first digits before a '!' and a stroke, as it
+// reads a serif i parted at its neck ("E262!1,", "E262i!1,"); -1 where the reading goes on
+// otherwise.
+int isBeforeMarkAndStroke(const std::string& asRead) {
+    std::size_t at = asRead.find_first_of("0123456789");
+    if (at == std::string::npos)
+        return -1;
+    while (at < asRead.size() && std::isdigit(static_cast<unsigned char>(asRead[at])))
+        ++at;
+    const std::size_t firstI = at;
+    while (at < asRead.size() && asRead[at] == 'i')
+        ++at;
+    if (at + 1 >= asRead.size() || asRead[at] != '!' || !std::strchr("1Il|", asRead[at + 1]))
+        return -1;
+    return static_cast<int>(at - firstI);
+}
+
 } // namespace
 
 int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
@@ -413,7 +430,8 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
 }
 
 std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrackets,
-                                          const std::function<int(int, int)>& countIs) {
+                                          const std::function<int(int, int)>& countIs,
+                                          const std::string& asRead) {
     std::size_t end = word.size();
     while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
         --end;
@@ -430,7 +448,7 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     // printed "E-331ii)". The picture then counts the i's.
     if (numeralEnd > firstI && firstI >= 2 && word[firstI - 1] == 'I' && word[firstI - 2] == '1')
         return withIsCounted(word.substr(0, firstI - 1) + word.substr(firstI), openBrackets,
-                             countIs);
+                             countIs, asRead);
     std::size_t firstDigit = firstI;
     while (firstDigit > 0 && std::isdigit(static_cast<unsigned char>(word[firstDigit - 1])))
         --firstDigit;
@@ -463,6 +481,12 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     if (is > 2 || digits < 3 || digits > 4)
         return word;
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
+    // A stroke parted in two, counted once on the picture.
+    const int readBeforeParted = isBeforeMarkAndStroke(asRead);
+    if (readBeforeParted >= 0 && !strokeAsLetter && ones == 0 && counted > readBeforeParted &&
+        counted < static_cast<int>(is))
+        return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
+               word.substr(end);
     if (counted < static_cast<int>(is + strokesRead) || counted > 3)
         return word;
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +

@@ -22,10 +22,17 @@ public:
     // Four or five digits that end in ones ("E3351," for a printed "E335I,") end in the i's
     // counted in the ones' place instead, where three or four digits are left.
     //
+    // Where the engine read the numeral's first stroke as a '!' and a stroke ("E262!1," for a
+    // printed "E262i,", "335!1," for "335I,": a serif i or I parted at its neck, then taken for
+    // two i's), the picture's count is taken where it is lower too, if it finds that stroke at
+    // least. Not after digits that end in a one, which the count may take for one of the i's.
+    //
     // `openBrackets`: brackets opened before the word and not yet closed. `countIs(marksAfter,
-    // onesBefore)` counts the i's on the picture (trailingIs).
+    // onesBefore)` counts the i's on the picture (trailingIs). `asRead`: the engine's own
+    // reading of the word, before any rule.
     static std::string withIsCounted(const std::string& word, int openBrackets,
-                                     const std::function<int(int, int)>& countIs);
+                                     const std::function<int(int, int)>& countIs,
+                                     const std::string& asRead = {});
 
     // `text` with the i's of its Roman numerals as `other`, another reading of the same print,
     // has them where it has more: "E304i," becomes "E304ii," when `other` reads "E304ii,".

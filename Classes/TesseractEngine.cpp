@@ -198,7 +198,8 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
             NumberWordReading::read(characters, openBrackets), openBrackets,
             [&](int marks, int onesBefore) {
                 return isOnPicture(picture, box, nextWords, marks, onesBefore);
-            });
+            },
+            asRead);
         if (numberWords && chosen.find_first_of("0123456789") != std::string::npos)
             numberWords->push_back({static_cast<float>(box.left) / enlargement,
                                     static_cast<float>(box.top) / enlargement,

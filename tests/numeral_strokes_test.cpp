@@ -161,6 +161,35 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
     }
 }
 
+// A serif i or I parted at its neck and read as a '!' and a stroke, which the rules read as two
+// i's: the picture's count of one is taken. Elsewhere only a higher count is.
+TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadAsAMarkAndAStroke) {
+    struct Case {
+        const char* asRead;
+        const char* read;
+        int onPicture;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"E262!1,", "E262ii,", 1, "E262i,"},
+        {"335!1,", "335ii,", 1, "335i,"},
+        {"(E472!I),", "(E472ii),", 1, "(E472i),"},
+        // Left as read: the count gives up, or finds as many; the i's already read before the
+        // mark stand; digits that end in a one; no mark in the engine's reading.
+        {"E262!1,", "E262ii,", 0, "E262ii,"},
+        {"E262!1,", "E262ii,", 2, "E262ii,"},
+        {"E262i!1,", "E262iii,", 1, "E262iii,"},
+        {"(E341!I,", "(E341ii,", 1, "(E341ii,"},
+        {"E26211,", "E262ii,", 1, "E262ii,"},
+        {"E262ii,", "E262ii,", 1, "E262ii,"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumeralStrokes::withIsCounted(
+                      c.read, 0, [&](int, int) { return c.onPicture; }, c.asRead),
+                  c.expected)
+            << c.asRead;
+}
+
 TEST(NumeralStrokesTest, TakesTheIsOfAnotherReadingWhereItHasMore) {
     struct Case {
         const char* read;

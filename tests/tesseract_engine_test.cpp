@@ -205,6 +205,16 @@ TEST_F(RealEngine, ANoughtsSidesAddNoIToANumeral) {
     EXPECT_THAT(other, ::testing::Not(::testing::Contains(QStringLiteral("440ii"))));
 }
 
+// "E262I," in a serif face on a clean label, whose I the engine reads as "!1"; the same label's
+// "451II)," keeps both its I's.
+TEST_F(RealEngine, AnIPartedAtItsNeckIsReadOnce) {
+    const QStringList read =
+        labelNumbers(ocr, 429, 1, QStringLiteral("E262I"), labels::Level::Clean, 72);
+    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("262i")));
+    EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("262ii"))));
+    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("451ii")));
+}
+
 // "E1404." alone on the last line under a long line in a bold face: the engine runs the two
 // lines into one, and its reading of it holds only the long line's words.
 TEST_F(RealEngine, AShortLastLineRunIntoTheLineAboveIsRead) {
