@@ -183,36 +183,40 @@ TEST_F(RealEngine, TheSurerReadingOfSmallPrintIsTaken) {
                 ::testing::Contains(QStringLiteral("960a")));
 }
 
-// "E 170i, barley" on a photo-like label, where blur has narrowed the gap after the comma:
-// the stem of the b, which the engine read as the next word's, is no stroke of the numeral.
-TEST_F(RealEngine, TheNextWordAddsNoIToANumeral) {
-    const QStringList read =
-        labelNumbers(ocr, 327, 0, QStringLiteral("E 170i"), labels::Level::Photo);
-    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("170i")));
-    EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("170ii"))));
-}
-
-// "INS 420i," and "(440i," in a serif face on clean labels: the nought's thin top and foot are
-// lost to the threshold where the i's are counted on the picture, and its two sides are no i's.
-TEST_F(RealEngine, ANoughtsSidesAddNoIToANumeral) {
-    const QStringList read =
-        labelNumbers(ocr, 383, 0, QStringLiteral("INS 420i"), labels::Level::Clean, 56);
-    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("420i")));
-    EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("420ii"))));
-    const QStringList other =
-        labelNumbers(ocr, 403, 2, QStringLiteral("440i"), labels::Level::Clean, 56);
-    EXPECT_THAT(other, ::testing::Contains(QStringLiteral("440i")));
-    EXPECT_THAT(other, ::testing::Not(::testing::Contains(QStringLiteral("440ii"))));
-}
-
-// "E262I," in a serif face on a clean label, whose I the engine reads as "!1"; the same label's
-// "451II)," keeps both its I's.
-TEST_F(RealEngine, AnIPartedAtItsNeckIsReadOnce) {
-    const QStringList read =
-        labelNumbers(ocr, 429, 1, QStringLiteral("E262I"), labels::Level::Clean, 72);
-    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("262i")));
-    EXPECT_THAT(read, ::testing::Not(::testing::Contains(QStringLiteral("262ii"))));
-    EXPECT_THAT(read, ::testing::Contains(QStringLiteral("451ii")));
+// Numerals that the count of their strokes on the picture must leave as printed:
+// - "E 170i, barley" on a photo-like label, where blur has narrowed the gap after the comma: the
+//   stem of the b, which the engine read as the next word's, is no stroke of the numeral;
+// - "INS 420i," and "(440i," in a serif face on clean labels: the nought's thin top and foot are
+//   lost to the threshold where the i's are counted, and its two sides are no i's;
+// - "E262I," in a serif face, whose I the engine reads as "!1"; the same label's "451II)," keeps
+//   both its I's.
+TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
+    struct Case {
+        unsigned seed;
+        int index;
+        const char* printed;
+        labels::Level level;
+        int size;
+        const char* read;
+        const char* notRead;
+        const char* alsoRead;
+    };
+    const Case cases[] = {
+        {327, 0, "E 170i", labels::Level::Photo, 40, "170i", "170ii", nullptr},
+        {383, 0, "INS 420i", labels::Level::Clean, 56, "420i", "420ii", nullptr},
+        {403, 2, "440i", labels::Level::Clean, 56, "440i", "440ii", nullptr},
+        {429, 1, "E262I", labels::Level::Clean, 72, "262i", "262ii", "451ii"},
+    };
+    for (const Case& c : cases) {
+        const QStringList read =
+            labelNumbers(ocr, c.seed, c.index, QString::fromLatin1(c.printed), c.level, c.size);
+        EXPECT_THAT(read, ::testing::Contains(QString::fromLatin1(c.read))) << c.printed;
+        EXPECT_THAT(read, ::testing::Not(::testing::Contains(QString::fromLatin1(c.notRead))))
+            << c.printed;
+        if (c.alsoRead) {
+            EXPECT_THAT(read, ::testing::Contains(QString::fromLatin1(c.alsoRead))) << c.printed;
+        }
+    }
 }
 
 // "E1404." alone on the last line under a long line in a bold face: the engine runs the two
