@@ -483,11 +483,9 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
     // A stroke parted in two, counted once on the picture.
     const int readBeforeParted = isBeforeMarkAndStroke(asRead);
-    if (readBeforeParted >= 0 && !strokeAsLetter && ones == 0 && counted > readBeforeParted &&
-        counted < static_cast<int>(is))
-        return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
-               word.substr(end);
-    if (counted < static_cast<int>(is + strokesRead) || counted > 3)
+    const bool partedStroke = readBeforeParted >= 0 && !strokeAsLetter && ones == 0 &&
+                              counted > readBeforeParted && counted < static_cast<int>(is);
+    if (!partedStroke && (counted < static_cast<int>(is + strokesRead) || counted > 3))
         return word;
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
            word.substr(end);
