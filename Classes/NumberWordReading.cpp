@@ -146,6 +146,19 @@ bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
     return (digits[1] == "4" && digits[2] <= "5") || (digits[1] == "5" && digits[2] <= "2");
 }
 
+// Whether the three `digits` take `letter` as an additive number's letter (E150a … E161j,
+// E472f); the Roman numerals' i's are not among them.
+bool takesLetter(const std::string& digits, char letter) {
+    static const std::vector<std::pair<std::string, std::string>> lettered = {
+        {"101", "a"},   {"150", "abcd"}, {"160", "abcdef"}, {"161", "abcdefghij"}, {"407", "a"},
+        {"463", "a"},   {"470", "ab"},   {"472", "abcdef"}, {"479", "b"},          {"553", "ab"},
+        {"905", "abc"}, {"927", "ab"},   {"943", "ab"},     {"960", "ac"}};
+    for (const auto& [number, letters] : lettered)
+        if (number == digits)
+            return letters.find(letter) != std::string::npos;
+    return false;
+}
+
 // A capital Roman numeral is read as ones or strokes, an I or an i offered for each:
 // "(3221)" for (322I), "450lI1" for 450III, "E-336l" for E-336I, "11011" for 1101I. After a
 // number's three digits (or E1101's four), one to three of them ending the word are its small
@@ -160,12 +173,13 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
         if ((digits != 3 && !e1101) || (spells(word, start - 3, "110") && word[start] == "1"))
             continue;
         // A one or a stroke before a V or an X ending the word is the numeral's I: "4501X." for
-        // 450IX, "E-452lv" for E-452iv.
+        // 450IX, "E-452lv" for E-452iv, "(452\\v)" for (452iv), its i's slant read as a slash.
         const std::string after = start + 1 < count ? word[start + 1] : std::string();
         const bool oneOffersI = isIn("I", characters[start]) || isIn("i", characters[start]);
         if (isIn(after, {"V", "X", "v", "x"}) &&
             (start + 2 == count || !isLetterOrDigit(word[start + 2])) &&
-            (isIn(word[start], {"l", "|"}) || (isIn(word[start], {"1", "I"}) && oneOffersI)) &&
+            (isIn(word[start], {"l", "|", "\\", "/"}) ||
+             (isIn(word[start], {"1", "I"}) && oneOffersI)) &&
             (e1101 || word[start] != "1" ||
              !mayBeFourDigitNumber({word[start - 3], word[start - 2], word[start - 1], "1"}))) {
             word[start] = "i";
@@ -573,6 +587,34 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         break;
     }
+    // A number's letter after three digits that take none is the letter of the number one of
+    // those digits makes when read as the digit the engine offered for it: "162f" for 161f,
+    // "164j" for 161j, "£205b" for 905b. Only where one such number is offered.
+    for (int index = 3; index < count; ++index) {
+        if (!isDigit(word[index - 1]) || isDigit(word[index]))
+            continue;
+        const int digits = countDigitsBefore(word, index);
+        const std::string& letter = word[index];
+        if (digits == 3 && (index == 3 || isNumberPrefix(word[index - 4])) &&
+            isNumberLetter(letter) && letter != "i" && !isLetterOrDigit(at(index + 1)) &&
+            !takesLetter(joined({word.begin() + index - 3, word.begin() + index}), letter[0])) {
+            std::vector<std::pair<int, std::string>> offered;
+            for (int place = index - 3; place < index; ++place)
+                for (const std::string& reading : characters[place]) {
+                    if (!isDigit(reading) || reading == word[place])
+                        continue;
+                    std::vector<std::string> other(word.begin() + index - 3, word.begin() + index);
+                    other[place - (index - 3)] = reading;
+                    if (takesLetter(joined(other), letter[0]) &&
+                        std::none_of(offered.begin(), offered.end(),
+                                     [&](const auto& o) { return o.first == place; }))
+                        offered.emplace_back(place, reading);
+                }
+            if (offered.size() == 1)
+                word[offered.front().first] = offered.front().second;
+        }
+        break;
+    }
     // What ends a number but no additive number ends in, right after the digits and ending
     // the word, is its letter misread: the first of the number's letters that the engine
     // offered for it. That is a sign ("161¢" for 161c, "E515\\" for E515i: no label prints a
@@ -881,6 +923,18 @@ bool centredIn(const NumberWordReading::ReadWord& box, const NumberWordReading::
     return x >= within.left && x <= within.right && y >= within.top && y <= within.bottom;
 }
 
+// Whether `word` holds a percentage whose sign was read as a 9 where `other`, another
+// reading of it, holds the sign: "(419)," against "(41%),". The sign's two rings and stroke
+// blur into a 9 in one reading and not in the other.
+bool isPercentageReadAsNine(const std::string& word, const std::string& other) {
+    const DigitRun read = digitRun(word);
+    const DigitRun percentage = digitRun(other);
+    return read.digits.size() == 3 && read.digits.back() == '9' && read.letters.empty() &&
+           percentage.digits.size() == 2 && read.digits.compare(0, 2, percentage.digits) == 0 &&
+           other.find(percentage.digits + "%") != std::string::npos &&
+           word.find('%') == std::string::npos;
+}
+
 } // namespace
 
 std::string NumberWordReading::withSurerWords(std::string text, const std::vector<ReadWord>& words,
@@ -908,7 +962,7 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         const bool brokenApart = isWholeNumber(number) && readsNoNumber(word.text, number.digits) &&
                                  word.text.find('%') == std::string::npos &&
                                  there->text.find('%') == std::string::npos;
-        if (!surer && !brokenApart)
+        if (!surer && !brokenApart && !isPercentageReadAsNine(word.text, there->text))
             continue;
         text.replace(found, word.text.size(), there->text);
         from = found + there->text.size();

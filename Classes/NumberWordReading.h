@@ -11,8 +11,9 @@
 // "479b" as "479p", "172i" as "1721". Where only a digit or a number's letter can stand (between
 // digits, between the E and the digits, a Roman numeral's i's, a bracket right after the digits
 // that closes nothing, a sign or a letter that no number ends in right after them, the last of more
-// digits than a number has) and the engine offered it, that is the reading. Nothing is chosen that
-// the engine did not offer, and words without a digit are left as read.
+// digits than a number has, a digit before a letter that its number does not take: "162f" for
+// 161f) and the engine offered it, that is the reading. Nothing is chosen that the engine did not
+// offer, and words without a digit are left as read.
 class NumberWordReading {
 public:
     NumberWordReading() = delete;
@@ -53,8 +54,9 @@ public:
     // against "E-451ii,"). A word in which `words` read no number (no three digits in a row,
     // or more than four that begin with the other's) is replaced, however sure the engine is,
     // where the other reading gives a whole number there ("BA72i." against "E172ii.",
-    // "E-1101111," against "E-1101iii,"), unless either holds a percent sign. Words that
-    // differ otherwise are left as read.
+    // "E-1101111," against "E-1101iii,"), unless either holds a percent sign. A percentage
+    // whose sign this reading took for a 9 is taken as the other reads it, however sure the
+    // engine is ("(419)," against "(41%),"). Words that differ otherwise are left as read.
     static std::string withSurerWords(std::string text, const std::vector<ReadWord>& words,
                                       const std::vector<ReadWord>& other, float margin);
 };

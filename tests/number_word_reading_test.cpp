@@ -136,6 +136,12 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/3/4/1/1/I/I/,", "E341ii,"},  // before a numeral in capitals
         {"3/4/3/{ j ) i/i/,", "343ii,"}, // an opening bracket among the i's
         {"E/4/5/0/y v u/,", "E450v,"},   // a y for a numeral's v
+        {"(/4/5/2/\\ i/v/)", "(452iv)"}, // a slash for the i of iv
+        // A letter after digits that take none: the digit offered that makes a number of them
+        {"1/6/2 1/f/,", "161f,"},
+        {"1/6/4 1 3 i/j ) i/,", "161j,"},
+        {"E/2 9/0/5/b/,", "E905b,"},
+        {"E/-/9/6 4/3/b/)", "E-943b)"},
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -201,6 +207,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"(/2/0/1/1/)", "(2011)"},          // four digits after a bracket: a year
         {"E/3/3/2/1/)/,", "E3321),"},       // the one may be an i, counted on the picture
         {"E/-/3/3/1/I/i/i/)", "E-331Iii)"}, // the one may be read twice
+        {"1/6/2/f/,", "162f,"},             // no digit offered that makes a lettered number
+        {"1 4/7 6/0/a/,", "170a,"},         // two that do: E470a and E160a
         {"", ""},
     };
     for (const auto& [spelled, read] : cases)
@@ -339,9 +347,13 @@ TEST(NumberWordReading, TakesTheOtherReadingsNumberWhereTheFirstReadNone) {
         // A numeral's strokes read as ones after the digits.
         {{"E-1101111,", 30}, {"E-1101iii,", 53}, "E-1101iii,"},
         {{"16149,", 41}, {"161g,", 64}, "161g,"},
+        // A percentage's sign read as a nine in one reading and not in the other.
+        {{"(419),", 88}, {"(41%),", 60}, "(41%),"},
         // Left as read: a percentage in either, no whole number in the other (two digits, a
         // word's letters after them), a number read in the first.
         {{"(44%)", 92}, {"(449", 35}, "(44%)"},
+        {{"(949),", 30}, {"(94),", 80}, "(949),"},
+        {{"(949),", 30}, {"(95%),", 80}, "(949),"},
         {{"51%", 88}, {"519", 15}, "51%"},
         {{"1.5", 50}, {"15%", 80}, "1.5"},
         {{"E1G", 30}, {"E17", 80}, "E1G"},
