@@ -605,10 +605,10 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                         continue;
                     std::vector<std::string> other(word.begin() + index - 3, word.begin() + index);
                     other[place - (index - 3)] = reading;
-                    if (takesLetter(joined(other), letter[0]) &&
-                        std::none_of(offered.begin(), offered.end(),
-                                     [&](const auto& o) { return o.first == place; }))
+                    if (takesLetter(joined(other), letter[0])) {
                         offered.emplace_back(place, reading);
+                        break;
+                    }
                 }
             if (offered.size() == 1)
                 word[offered.front().first] = offered.front().second;
