@@ -147,7 +147,7 @@ bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
 }
 
 // Whether the three `digits` take `letter` as an additive number's letter (E150a … E161j,
-// E472f); the Roman numerals' i's are not among them.
+// E472f). E161i is E161's ninth letter; the i's of other numbers' Roman numerals are not here.
 bool takesLetter(const std::string& digits, char letter) {
     static const std::vector<std::pair<std::string, std::string>> lettered = {
         {"101", "a"},   {"150", "abcd"}, {"160", "abcdef"}, {"161", "abcdefghij"}, {"407", "a"},
