@@ -306,11 +306,27 @@ digitsReadAsCapitals(const std::vector<NumberWordReading::Choices>& characters) 
     return read;
 }
 
+// Whether the three `digits` are a number that takes a Roman numeral (E500iii; E1101iv's
+// four digits aside, and E161i, whose i is a letter).
+bool takesNumeral(const std::string& digits) {
+    static const std::vector<std::string> numbered = {
+        "170", "172", "262", "304", "322", "331", "332", "333", "335", "336", "339",
+        "340", "341", "342", "343", "350", "352", "420", "425", "440", "450", "451",
+        "452", "460", "500", "501", "503", "504", "514", "515", "965"};
+    return isIn(digits, numbered);
+}
+
 // A number whose digits came out, some or all, as the round or S-shaped letters they look
 // like, before its Roman numeral: "(SOOiii)", "E5OOiii," or "SOOIII," for 500iii. After
-// nothing or the number's opening, three digits or such letters that each offered its own
-// digit, then one to three i's and nothing but marks. The characters with those digits
-// first, or none.
+// nothing or the number's opening, three digits or such letters, then one to three i's and
+// nothing but marks. Each letter stands for its own digit (a round one for a nought, an S for
+// a five) where the engine offered that digit; one that offered no digit at all counts too
+// where another of the three is a digit or a letter that offered its own, and the three make
+// a number that takes a numeral ("ESOOiii," whose S offered only itself). Four such characters
+// are three with one figure read twice: two side by side that stand for the same digit, read
+// differently, each offered for the other ("5SOQii," for 500ii); where dropping one pair or
+// another would make two numbers, only one of which takes a numeral, that one is taken. The
+// characters with those digits first, or none.
 std::vector<NumberWordReading::Choices>
 lettersBeforeNumeral(const std::vector<NumberWordReading::Choices>& characters) {
     const auto first = [&](std::size_t index) {
@@ -320,33 +336,83 @@ lettersBeforeNumeral(const std::vector<NumberWordReading::Choices>& characters) 
     std::size_t start = 0;
     while (start < 2 && isNumberPrefix(first(start)))
         ++start;
-    // Each letter stands for its own digit, a round one for a nought and an S for a five,
-    // and only where the engine offered that digit.
-    const auto ownDigit = [&](std::size_t index) {
-        const std::string letter = first(index);
-        const std::string digit = isIn(letter, {"O", "o"})   ? "0"
-                                  : isIn(letter, {"S", "s"}) ? "5"
-                                                             : std::string();
-        return !digit.empty() && isIn(digit, characters[index]) ? digit : std::string();
+    const auto digitOf = [&](std::size_t index) -> std::string {
+        const std::string character = first(index);
+        if (isDigit(character))
+            return character;
+        return isIn(character, {"O", "o", "Q"}) ? "0"
+               : isIn(character, {"S", "s"})    ? "5"
+                                                : std::string();
     };
     std::size_t end = start;
-    int letters = 0;
-    while (end - start < 3 && (isDigit(first(end)) || !ownDigit(end).empty())) {
-        letters += isDigit(first(end)) ? 0 : 1;
+    while (end - start < 4 && !digitOf(end).empty())
         ++end;
-    }
     std::size_t strokes = end;
     while (strokes < characters.size() && isIn(first(strokes), {"i", "I", "l"}))
         ++strokes;
-    if (end - start != 3 || letters == 0 || strokes == end || strokes - end > 3)
+    if (end - start < 3 || strokes == end || strokes - end > 3)
         return {};
     for (std::size_t index = strokes; index < characters.size(); ++index)
         if (isLetterOrDigit(first(index)))
             return {};
-    std::vector<NumberWordReading::Choices> read = characters;
-    for (std::size_t index = start; index < end; ++index)
-        if (!isDigit(first(index)))
-            read[index].insert(read[index].begin(), ownDigit(index));
+    // The digits that the characters at `kept` make, or none where a letter does not stand
+    // for its digit.
+    const auto digitsOf = [&](const std::vector<std::size_t>& kept) -> std::string {
+        int letters = 0;
+        int silent = 0;
+        std::string digits;
+        for (const std::size_t index : kept) {
+            digits += digitOf(index);
+            if (isDigit(first(index)))
+                continue;
+            ++letters;
+            if (isIn(digitOf(index), characters[index]))
+                continue;
+            if (!firstDigitOffered(characters[index]).empty())
+                return {};
+            ++silent;
+        }
+        if (letters == 0 || (silent > 0 && (silent == 3 || !takesNumeral(digits))))
+            return {};
+        return digits;
+    };
+    std::vector<std::size_t> kept;
+    if (end - start == 3) {
+        kept = {start, start + 1, start + 2};
+        if (digitsOf(kept).empty())
+            return {};
+    } else {
+        std::string number;
+        for (std::size_t twice = start + 1; twice < end; ++twice) {
+            const std::string& one = first(twice - 1);
+            const std::string& other = first(twice);
+            if (digitOf(twice - 1) != digitOf(twice) || one == other ||
+                !isIn(one, characters[twice]) || !isIn(other, characters[twice - 1]))
+                continue;
+            std::vector<std::size_t> three;
+            for (std::size_t index = start; index < end; ++index)
+                if (index != twice)
+                    three.push_back(index);
+            const std::string digits = digitsOf(three);
+            if (digits.empty() || !takesNumeral(digits) || digits == number)
+                continue;
+            if (!number.empty())
+                return {};
+            number = digits;
+            kept = three;
+        }
+        if (number.empty())
+            return {};
+    }
+    std::vector<NumberWordReading::Choices> read;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        if (index >= start && index < end &&
+            std::find(kept.begin(), kept.end(), index) == kept.end())
+            continue;
+        read.push_back(characters[index]);
+        if (index >= start && index < end && !isDigit(first(index)))
+            read.back().insert(read.back().begin(), digitOf(index));
+    }
     return read;
 }
 
@@ -615,6 +681,40 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         break;
     }
+    // A Roman numeral after three digits that take none is the numeral of the number one of
+    // those digits makes when read as the digit the engine offered for it: "329i," for 339i.
+    // Only where one such number is offered, and not after digits that take a letter, whose
+    // letter it may be ("£4721," for £472f; E161i's i is a letter).
+    static const std::string letters = "abcdefghij";
+    for (int index = 3; index < count; ++index) {
+        if (!isDigit(word[index - 1]) || isDigit(word[index]))
+            continue;
+        int end = index;
+        while (end < count && isIn(word[end], {"i", "v", "x"}))
+            ++end;
+        const std::vector<std::string> three(word.begin() + index - 3, word.begin() + index);
+        if (countDigitsBefore(word, index) == 3 &&
+            (index == 3 || isNumberPrefix(word[index - 4])) && end > index && end - index <= 4 &&
+            !isLetterOrDigit(at(end)) && !takesNumeral(joined(three)) &&
+            std::none_of(letters.begin(), letters.end(),
+                         [&](char letter) { return takesLetter(joined(three), letter); })) {
+            std::vector<std::pair<int, std::string>> offered;
+            for (int place = index - 3; place < index; ++place)
+                for (const std::string& reading : characters[place]) {
+                    if (!isDigit(reading) || reading == word[place])
+                        continue;
+                    std::vector<std::string> other = three;
+                    other[place - (index - 3)] = reading;
+                    if (takesNumeral(joined(other))) {
+                        offered.emplace_back(place, reading);
+                        break;
+                    }
+                }
+            if (offered.size() == 1)
+                word[offered.front().first] = offered.front().second;
+        }
+        break;
+    }
     // What ends a number but no additive number ends in, right after the digits and ending
     // the word, is its letter misread: the first of the number's letters that the engine
     // offered for it. That is a sign ("161¢" for 161c, "E515\\" for E515i: no label prints a
@@ -805,7 +905,26 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             int twice = start + 3;
             while (twice > start && word[twice] != word[twice - 1])
                 --twice;
-            word[twice == start ? start + 3 : twice].clear();
+            int drop = twice == start ? start + 3 : twice;
+            // Before a Roman numeral, the digit whose dropping leaves the one number of the
+            // four's that takes a numeral: "E4572iii," for E452iii, its 7 and 2 offering each
+            // other, "4652lll." for 452iii.
+            if (romanNumeral) {
+                std::string number;
+                int only = -1;
+                for (int place = start; place < start + 4 && only != -2; ++place) {
+                    std::vector<std::string> three(word.begin() + start, word.begin() + start + 4);
+                    three.erase(three.begin() + (place - start));
+                    const std::string digits = joined(three);
+                    if (!takesNumeral(digits) || digits == number)
+                        continue;
+                    only = number.empty() ? place : -2;
+                    number = digits;
+                }
+                if (only >= 0)
+                    drop = only;
+            }
+            word[drop].clear();
             for (int index = start + 4; index < roman; ++index)
                 if (word[index] == "I")
                     word[index] = "i";

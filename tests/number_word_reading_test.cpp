@@ -123,6 +123,14 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/S S 5/O O 0/O O 0/i/i/i/)/,", "(500iii),"},
         {"E/5/O O 0 Q/O O 0/i/i/i/,", "E500iii,"},
         {"S 5/O 0/O 0/I/I/I 1/,", "500iii,"},
+        {"3 3 2 5/2 2 3 9/9 9 8 0/i/,", "339i,"}, // digits that take no numeral, one offered
+        {"4 4/6 6 5 8/5 5/2 2 z/l l i/l l i/l l |/.", "452iii."}, // four digits: only 452
+        {"E/4/5/7 2/2 7/i/i/i/,", "E452iii,"},
+        {"E E C/S S/O O 0 Q/O O 0 Q/i/i/i/,", "E500iii,"},      // an S that offered no digit
+        {"5 5 S $/O O S Q/1 1 L/i/i/,", "501ii,"},              // a round letter that offered none
+        {"5 5 S/S S 5/O O 0 Q/Q Q 0 O/i/i/,", "500ii,"},        // a five read twice, not 550
+        {"E E B/S S 5/O O 0/0 0 O Q/0 0 O 6/i/i/,", "E500ii,"}, // a nought read twice
+        {"5 5 S/O O 0 Q/0 0 O/O O 0 Q/i/i/,", "500ii,"},
         {"4/5/0/1 I/X/.", "450ix."}, // a one or a stroke before a numeral's V or X
         {"E/-/4/5/2/l/v/,", "E-452iv,"},
         {"(/4/4/0/I/T I/)/,", "(440ii),"}, // a T offering an I after a stroke
@@ -185,6 +193,11 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"E/1/4/5/1 i/1/,", "E14511,"},     // E1451 and a stray one
         {"E/1/5/0/h/,", "E150h,"},          // E150 has letters, and none was offered
         {"S/O/O/i", "SOOi"},                // no digit offered
+        {"S 5/O 0/O 0/O 0/i/i", "SOOOii"},  // four letters, none read twice
+        {"4 3/4/1 0/i/,", "441i,"},         // E341i and E440i offered
+        {"3/2/9/i/,", "329i,"},             // no digit offered
+        {"4 1/7/2/i/,", "472i,"},           // E472's letter misread, not E172i
+        {"S/O 0/S/i/i", "SOSii"},           // E505 takes no numeral
         {"S 5/O 6/O 0/I/I/I/,", "SOOIII,"}, // a round letter offered a six, not its nought
         {"S 5/O 0/O 0/N", "SOON"},          // no numeral after the letters
         {"4/5/0/1/X", "4501X"},             // a one that offered no I
