@@ -1054,6 +1054,16 @@ bool isPercentageReadAsNine(const std::string& word, const std::string& other) {
            word.find('%') == std::string::npos;
 }
 
+// Whether nothing but an opening bracket, the E (or a currency sign the engine takes it for)
+// and a hyphen stand before the digits of `word`, in that order: "(E-333i,", "495),".
+bool isWrittenAsNumber(const std::string& word) {
+    std::size_t at = word.rfind('(', 0) == 0 || word.rfind('[', 0) == 0 ? 1 : 0;
+    at += numbersELength(word, at);
+    if (at < word.size() && word[at] == '-')
+        ++at;
+    return at < word.size() && word[at] >= '0' && word[at] <= '9';
+}
+
 } // namespace
 
 std::string NumberWordReading::withSurerWords(std::string text, const std::vector<ReadWord>& words,
@@ -1085,6 +1095,17 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
             continue;
         text.replace(found, word.text.size(), there->text);
         from = found + there->text.size();
+    }
+    for (const ReadWord& read : other) {
+        const bool overlaps = std::any_of(words.begin(), words.end(), [&](const ReadWord& word) {
+            return word.left <= read.right && read.left <= word.right && word.top <= read.bottom &&
+                   read.top <= word.bottom;
+        });
+        if (overlaps || !isWholeNumber(digitRun(read.text)) || !isWrittenAsNumber(read.text))
+            continue;
+        if (!text.empty() && text.back() != '\n')
+            text += '\n';
+        text += read.text + '\n';
     }
     return text;
 }

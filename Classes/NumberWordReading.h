@@ -57,6 +57,10 @@ public:
     // "E-1101111," against "E-1101iii,"), unless either holds a percent sign. A percentage
     // whose sign this reading took for a 9 is taken as the other reads it, however sure the
     // engine is ("(419)," against "(41%),"). Words that differ otherwise are left as read.
+    // A whole number the other reading gives where no word of `words` stands, written as a
+    // number is printed ("495),", "E333i", "(E470b,": an opening bracket, the E and a hyphen
+    // before its digits at most), follows the text on a line of its own: this reading lost
+    // the word.
     static std::string withSurerWords(std::string text, const std::vector<ReadWord>& words,
                                       const std::vector<ReadWord>& other, float margin);
 };

@@ -383,7 +383,8 @@ TEST(NumberWordReading, TakesTheOtherReadingsWordOnlyAtTheSamePlace) {
     const auto other = line({{"E960,", 40}, {"E960a,", 70}});
     EXPECT_EQ(NumberWordReading::withSurerWords(joined(words), words, other, 5), "E960, E960a,");
 
-    // A word the other reading ran together with its neighbour, or found on another line.
+    // A word the other reading ran together with its neighbour, or found on another line: the
+    // word read here stays, and the other, where this reading found no number, follows.
     auto wide = line({{"E960a,", 70}});
     wide[0].right = 170;
     EXPECT_EQ(NumberWordReading::withSurerWords("E960, salt", line({{"E960,", 40}, {"salt", 90}}),
@@ -392,6 +393,31 @@ TEST(NumberWordReading, TakesTheOtherReadingsWordOnlyAtTheSamePlace) {
     auto below = line({{"E960a,", 70}});
     below[0].top += 14;
     below[0].bottom += 14;
-    EXPECT_EQ(NumberWordReading::withSurerWords("E960,", line({{"E960,", 40}}), below, 5), "E960,");
+    EXPECT_EQ(NumberWordReading::withSurerWords("E960,", line({{"E960,", 40}}), below, 5),
+              "E960,\nE960a,\n");
     EXPECT_EQ(NumberWordReading::withSurerWords("E960,", line({{"E960,", 40}}), {}, 5), "E960,");
+}
+
+TEST(NumberWordReading, AddsTheOtherReadingsNumberWhereTheFirstReadNoWord) {
+    // The first reading's numbers stand on the first line; the other's words on the second,
+    // where the first read no number.
+    const auto first = line({{"E960,", 40}});
+    const std::pair<std::string, std::string> cases[] = {
+        {"495),", "E960,\n495),\n"},
+        {"E333i", "E960,\nE333i\n"},
+        {"(E-470b,", "E960,\n(E-470b,\n"},
+        {"£150a,", "E960,\n£150a,\n"},
+        // Left out: no whole number, or letters before the digits.
+        {"49),", "E960,"},
+        {"E49512,", "E960,"},
+        {"&248,", "E960,"},
+        {"deamnas>-308", "E960,"},
+        {"INS495", "E960,"},
+    };
+    for (const auto& [word, expected] : cases) {
+        auto other = line({{word, 50}});
+        other[0].top += 14;
+        other[0].bottom += 14;
+        EXPECT_EQ(NumberWordReading::withSurerWords("E960,", first, other, 5), expected) << word;
+    }
 }
