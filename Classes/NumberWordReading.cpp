@@ -223,6 +223,15 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
             if (more - start >= 2 && (more == count || !isLetterOrDigit(word[more])))
                 end = more;
         }
+        // Strokes that offered an I, then l's that offered none, ending the word: "E172IIl"
+        // for E172III, "(339Il," for (339II. No word ends so.
+        if (end > start && word[start] != "1") {
+            int more = end;
+            while (more < count && more - start < 3 && word[more] == "l")
+                ++more;
+            if (more > end && (more == count || !isLetterOrDigit(word[more])))
+                end = more;
+        }
         if (end == start || (end < count && isLetterOrDigit(word[end])))
             continue;
         if (!e1101 && end - start == 1 && word[start] == "1" &&
@@ -684,7 +693,9 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // A Roman numeral after three digits that take none is the numeral of the number one of
     // those digits makes when read as the digit the engine offered for it: "329i," for 339i.
     // Only where one such number is offered, and not after digits that take a letter, whose
-    // letter it may be ("£4721," for £472f; E161i's i is a letter).
+    // letter it may be ("£4721," for £472f; E161i's i is a letter). E101 takes a letter but no
+    // numeral: one of two strokes or more after its digits is E1101's, whose first one was lost
+    // ("101iv," and "L101ii," for 1101iv and 1101ii).
     static const std::string letters = "abcdefghij";
     for (int index = 3; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
@@ -693,11 +704,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         while (end < count && isIn(word[end], {"i", "v", "x"}))
             ++end;
         const std::vector<std::string> three(word.begin() + index - 3, word.begin() + index);
-        if (countDigitsBefore(word, index) == 3 &&
-            (index == 3 || isNumberPrefix(word[index - 4])) && end > index && end - index <= 4 &&
-            !isLetterOrDigit(at(end)) && !takesNumeral(joined(three)) &&
-            std::none_of(letters.begin(), letters.end(),
-                         [&](char letter) { return takesLetter(joined(three), letter); })) {
+        const bool numeral = countDigitsBefore(word, index) == 3 && end > index &&
+                             end - index <= 4 && !isLetterOrDigit(at(end));
+        if (numeral && joined(three) == "101" && end - index >= 2) {
+            word[index - 3].insert(0, "1");
+        } else if (numeral && (index == 3 || isNumberPrefix(word[index - 4])) &&
+                   !takesNumeral(joined(three)) &&
+                   std::none_of(letters.begin(), letters.end(),
+                                [&](char letter) { return takesLetter(joined(three), letter); })) {
             std::vector<std::pair<int, std::string>> offered;
             for (int place = index - 3; place < index; ++place)
                 for (const std::string& reading : characters[place]) {
@@ -899,9 +913,18 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             ++roman;
         const bool romanNumeral =
             roman > start + 4 && !isLetterOrDigit(at(roman)) && !spells(word, start, "1101");
+        // A list in capitals prints the letter as a capital: "9058B." for 905B, its B read
+        // twice, once as an 8. Taken where the three digits left take that letter.
+        const std::string small =
+            letter.size() == 1
+                ? std::string(
+                      1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter[0]))))
+                : letter;
+        const bool capital = letter.size() == 1 && small != letter && isNumberLetter(small) &&
+                             !isIn(small, {"i", "j"}) && !isLetterOrDigit(at(start + 5));
         if ((isNumberLetter(letter) && !isIn(letter, {"i", "j"}) &&
              !isLetterOrDigit(at(start + 5))) ||
-            romanNumeral) {
+            romanNumeral || capital) {
             int twice = start + 3;
             while (twice > start && word[twice] != word[twice - 1])
                 --twice;
@@ -923,6 +946,13 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                 }
                 if (only >= 0)
                     drop = only;
+            }
+            if (capital && !romanNumeral) {
+                std::vector<std::string> three(word.begin() + start, word.begin() + start + 4);
+                three.erase(three.begin() + (drop - start));
+                if (!takesLetter(joined(three), small.front()))
+                    break;
+                word[start + 4] = small;
             }
             word[drop].clear();
             for (int index = start + 4; index < roman; ++index)

@@ -125,6 +125,11 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"S 5/O 0/O 0/I/I/I 1/,", "500iii,"},
         {"3 3 2 5/2 2 3 9/9 9 8 0/i/,", "339i,"}, // digits that take no numeral, one offered
         {"4 4/6 6 5 8/5 5/2 2 z/l l i/l l i/l l |/.", "452iii."}, // four digits: only 452
+        {"9 9 $/0 0 9/5 5 S/8 8 B/B B 8/. .", "905b."},           // a capital letter read twice
+        {"1 1/0 0/1 1/i/v/,", "1101iv,"},                         // E1101's first one lost
+        {"L L/1 1/0 0/1 1/i/i/,", "L1101ii,"},
+        {"E/1 1 4/7 7/2 2/I I l/I I l/l l", "E172iii"}, // l's after strokes offering I
+        {"(/3/3/9/I I l i/l l/,", "(339ii,"},
         {"E/4/5/7 2/2 7/i/i/i/,", "E452iii,"},
         {"E E C/S S/O O 0 Q/O O 0 Q/i/i/i/,", "E500iii,"},      // an S that offered no digit
         {"5 5 S $/O O S Q/1 1 L/i/i/,", "501ii,"},              // a round letter that offered none
@@ -197,6 +202,9 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"4 3/4/1 0/i/,", "441i,"},         // E341i and E440i offered
         {"3/2/9/i/,", "329i,"},             // no digit offered
         {"4 1/7/2/i/,", "472i,"},           // E472's letter misread, not E172i
+        {"1/0/1/i/,", "101i,"},             // one i after E101's digits
+        {"9/0/5/8 B/D/.", "9058D."},        // E905 takes no d
+        {"E/1/7/2/l/l", "E172ll"},          // no stroke offered an I
         {"S/O 0/S/i/i", "SOSii"},           // E505 takes no numeral
         {"S 5/O 6/O 0/I/I/I/,", "SOOIII,"}, // a round letter offered a six, not its nought
         {"S 5/O 0/O 0/N", "SOON"},          // no numeral after the letters
