@@ -146,17 +146,23 @@ bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
     return (digits[1] == "4" && digits[2] <= "5") || (digits[1] == "5" && digits[2] <= "2");
 }
 
-// Whether the three `digits` take `letter` as an additive number's letter (E150a … E161j,
-// E472f). E161i is E161's ninth letter; the i's of other numbers' Roman numerals are not here.
-bool takesLetter(const std::string& digits, char letter) {
+// The letters that the three `digits` take as an additive number's letter (E150a … E161j,
+// E472f), or none. E161i is E161's ninth letter; the i's of other numbers' Roman numerals are
+// not here.
+std::string lettersOf(const std::string& digits) {
     static const std::vector<std::pair<std::string, std::string>> lettered = {
         {"101", "a"},   {"150", "abcd"}, {"160", "abcdef"}, {"161", "abcdefghij"}, {"407", "a"},
         {"463", "a"},   {"470", "ab"},   {"472", "abcdef"}, {"479", "b"},          {"553", "ab"},
         {"905", "abc"}, {"927", "ab"},   {"943", "ab"},     {"960", "ac"}};
     for (const auto& [number, letters] : lettered)
         if (number == digits)
-            return letters.find(letter) != std::string::npos;
-    return false;
+            return letters;
+    return {};
+}
+
+// Whether the three `digits` take `letter` as a number's letter.
+bool takesLetter(const std::string& digits, char letter) {
+    return lettersOf(digits).find(letter) != std::string::npos;
 }
 
 // A capital Roman numeral is read as ones or strokes, an I or an i offered for each:
@@ -434,16 +440,24 @@ std::size_t numbersELength(const std::string& text, std::size_t at) {
     return 0;
 }
 
+// Where a number's digits would begin in `word`, after its opening: a bracket, the E (its
+// length in `eLength`, 0 without it) and a hyphen, each if there.
+std::size_t afterNumbersOpening(const std::string& word, std::size_t& eLength) {
+    std::size_t at = word.rfind('(', 0) == 0 || word.rfind('[', 0) == 0 ? 1 : 0;
+    eLength = numbersELength(word, at);
+    at += eLength;
+    if (at < word.size() && word[at] == '-')
+        ++at;
+    return at;
+}
+
 } // namespace
 
 bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::string& next) {
-    std::size_t at = word.rfind('(', 0) == 0 || word.rfind('[', 0) == 0 ? 1 : 0;
-    const std::size_t e = numbersELength(word, at);
+    std::size_t e = 0;
+    const std::size_t at = afterNumbersOpening(word, e);
     if (e == 0)
         return false;
-    at += e;
-    if (at < word.size() && word[at] == '-')
-        ++at;
     const auto isDigitChar = [](char c) { return c >= '0' && c <= '9'; };
     const std::size_t opening = word.size() - at;
     if (opening < 1 || opening > 2 || !std::all_of(word.begin() + at, word.end(), isDigitChar))
@@ -696,7 +710,6 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // letter it may be ("£4721," for £472f; E161i's i is a letter). E101 takes a letter but no
     // numeral: one of two strokes or more after its digits is E1101's, whose first one was lost
     // ("101iv," and "L101ii," for 1101iv and 1101ii).
-    static const std::string letters = "abcdefghij";
     for (int index = 3; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
             continue;
@@ -709,9 +722,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         if (numeral && joined(three) == "101" && end - index >= 2) {
             word[index - 3].insert(0, "1");
         } else if (numeral && (index == 3 || isNumberPrefix(word[index - 4])) &&
-                   !takesNumeral(joined(three)) &&
-                   std::none_of(letters.begin(), letters.end(),
-                                [&](char letter) { return takesLetter(joined(three), letter); })) {
+                   !takesNumeral(joined(three)) && lettersOf(joined(three)).empty()) {
             std::vector<std::pair<int, std::string>> offered;
             for (int place = index - 3; place < index; ++place)
                 for (const std::string& reading : characters[place]) {
@@ -962,15 +973,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         break;
     }
     // An h after digits that take only Roman numerals, ending the word, is their ii, its two
-    // stems run together ("E340h," for E340ii): no letter follows those digits.
+    // stems run together ("E340h," for E340ii): no letter follows those digits. E450 is left
+    // out, as the rule was measured.
     for (int index = 3; index < count; ++index) {
-        static const std::vector<std::string> romanOnly = {
-            "1101", "170", "172", "262", "304", "322", "331", "332", "333", "335", "336",
-            "339",  "340", "341", "342", "343", "350", "352", "420", "425", "440", "451",
-            "452",  "460", "500", "501", "503", "504", "514", "515", "965"};
         const int digits = countDigitsBefore(word, index);
-        if (word[index] == "h" && !isLetterOrDigit(at(index + 1)) && (digits == 3 || digits == 4) &&
-            isIn(joined({word.begin() + index - digits, word.begin() + index}), romanOnly))
+        if (word[index] != "h" || isLetterOrDigit(at(index + 1)) || (digits != 3 && digits != 4))
+            continue;
+        const std::string number = joined({word.begin() + index - digits, word.begin() + index});
+        if (number == "1101" || (takesNumeral(number) && number != "450"))
             word[index] = "ii";
     }
     return joined(word);
@@ -1087,10 +1097,8 @@ bool isPercentageReadAsNine(const std::string& word, const std::string& other) {
 // Whether nothing but an opening bracket, the E (or a currency sign the engine takes it for)
 // and a hyphen stand before the digits of `word`, in that order: "(E-333i,", "495),".
 bool isWrittenAsNumber(const std::string& word) {
-    std::size_t at = word.rfind('(', 0) == 0 || word.rfind('[', 0) == 0 ? 1 : 0;
-    at += numbersELength(word, at);
-    if (at < word.size() && word[at] == '-')
-        ++at;
+    std::size_t e = 0;
+    const std::size_t at = afterNumbersOpening(word, e);
     return at < word.size() && word[at] >= '0' && word[at] <= '9';
 }
 
