@@ -296,6 +296,23 @@ int isBeforeMarkAndStroke(const std::string& asRead) {
     return static_cast<int>(at - firstI);
 }
 
+// Whether the engine read a capital I of a numeral as a one and an I after a number's
+// `digits`: "504I1," or "E420I1." for a printed "504I," or "E420I.", the one run into the
+// digits in "E5041I," for "E504I,". A small i beside a one is left alone ("E440i1," for
+// E440ii): at small sizes the count runs such i's together.
+bool capitalIReadTwice(const std::string& asRead, std::size_t digits) {
+    const std::size_t first = asRead.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return false;
+    std::size_t at = first;
+    while (at < asRead.size() && std::isdigit(static_cast<unsigned char>(asRead[at])))
+        ++at;
+    if (at - first < digits)
+        return false;
+    const std::string strokes = asRead.substr(first + digits);
+    return strokes.find("1I") != std::string::npos || strokes.find("I1") != std::string::npos;
+}
+
 } // namespace
 
 int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
@@ -478,9 +495,20 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
         return word.substr(0, end) + std::string(static_cast<std::size_t>(counted), 'i') +
                word.substr(end + 1);
     }
-    if (is > 2 || digits < 3 || digits > 4)
+    // A capital I read twice, as a one and an I, makes one i too many; the picture's count one
+    // lower is taken. Not after digits that end in a one, which the count may take for one of
+    // the strokes.
+    const int strokes = static_cast<int>(is + (strokeAsLetter ? strokesRead : 0));
+    const bool readTwice =
+        ones == 0 && digits >= 3 && digits <= 4 && is > 0 && capitalIReadTwice(asRead, digits);
+    if (!readTwice && (is > 2 || digits < 3 || digits > 4))
         return word;
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
+    if (readTwice && counted >= 1 && counted == strokes - 1)
+        return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
+               word.substr(end);
+    if (is > 2)
+        return word;
     // A stroke parted in two, counted once on the picture.
     const int readBeforeParted = isBeforeMarkAndStroke(asRead);
     const bool partedStroke = readBeforeParted >= 0 && !strokeAsLetter && ones == 0 &&

@@ -25,7 +25,9 @@ public:
     // Where the engine read the numeral's first stroke as a '!' and a stroke ("E262!1," for a
     // printed "E262i,", "335!1," for "335I,": a serif i or I parted at its neck, then taken for
     // two i's), the picture's count is taken where it is lower too, if it finds that stroke at
-    // least. Not after digits that end in a one, which the count may take for one of the i's.
+    // least. So is a count one lower where the engine read a capital I as a one and an I ("504I1,"
+    // or "E5041I," for a printed "504I,"). Not after digits that end in a one, which the count
+    // may take for one of the i's.
     //
     // `openBrackets`: brackets opened before the word and not yet closed. `countIs(marksAfter,
     // onesBefore)` counts the i's on the picture (trailingIs). `asRead`: the engine's own

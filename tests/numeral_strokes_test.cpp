@@ -161,9 +161,10 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
     }
 }
 
-// A serif i or I parted at its neck and read as a '!' and a stroke, which the rules read as two
-// i's: the picture's count of one is taken. Elsewhere only a higher count is.
-TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadAsAMarkAndAStroke) {
+// A serif i or I parted at its neck and read as a '!' and a stroke, or a capital I read as a one
+// and an I, which the rules read as two i's: the picture's count one lower is taken. Elsewhere
+// only a higher count is.
+TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadTwice) {
     struct Case {
         const char* asRead;
         const char* read;
@@ -174,13 +175,25 @@ TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadAsAMarkAndAStroke) {
         {"E262!1,", "E262ii,", 1, "E262i,"},
         {"335!1,", "335ii,", 1, "335i,"},
         {"(E472!I),", "(E472ii),", 1, "(E472i),"},
-        // Left as read: the count gives up, or finds as many; the i's already read before the
-        // mark stand; digits that end in a one; no mark in the engine's reading.
+        {"504I1,", "504ii,", 1, "504i,"},
+        {"E420I1.", "E420ii.", 1, "E420i."},
+        {"E5041I,", "E504ii,", 1, "E504i,"},
+        {"(1721I),", "(172ii),", 1, "(172i),"},
+        {"3391I1,", "339iii,", 2, "339ii,"},
+        // Left as read: the count gives up, or finds as many, or two fewer; the i's already
+        // read before the mark stand; digits that end in a one; ones alone, a small i beside a
+        // one, or strokes read as letters alone, in the engine's reading.
         {"E262!1,", "E262ii,", 0, "E262ii,"},
         {"E262!1,", "E262ii,", 2, "E262ii,"},
         {"E262i!1,", "E262iii,", 1, "E262iii,"},
         {"(E341!I,", "(E341ii,", 1, "(E341ii,"},
         {"E26211,", "E262ii,", 1, "E262ii,"},
+        {"E452lIl,", "E452iii,", 2, "E452iii,"},
+        {"504I1,", "504ii,", 0, "504ii,"},
+        {"3391I1,", "339iii,", 1, "339iii,"},
+        {"E3311I,", "E331ii,", 1, "E331ii,"},
+        {"E440i1,", "E440ii,", 1, "E440ii,"},
+        {"5141i,", "514ii,", 1, "514ii,"},
         {"E262ii,", "E262ii,", 1, "E262ii,"},
     };
     for (const Case& c : cases)
