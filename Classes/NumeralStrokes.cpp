@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -279,15 +280,25 @@ std::string withIsReadAsOnes(const std::string& word, std::size_t firstI, std::s
            word.substr(end);
 }
 
+// Where the first run of digits in `text` begins and where it ends; npos for both where there
+// is none.
+std::pair<std::size_t, std::size_t> firstDigits(const std::string& text) {
+    const std::size_t first = text.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return {std::string::npos, std::string::npos};
+    std::size_t end = first;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    return {first, end};
+}
+
 // The i's that the engine read after a word's first digits before a '!' and a stroke, as it
 // reads a serif i parted at its neck ("E262!1,", "E262i!1,"); -1 where the reading goes on
 // otherwise.
 int isBeforeMarkAndStroke(const std::string& asRead) {
-    std::size_t at = asRead.find_first_of("0123456789");
+    std::size_t at = firstDigits(asRead).second;
     if (at == std::string::npos)
         return -1;
-    while (at < asRead.size() && std::isdigit(static_cast<unsigned char>(asRead[at])))
-        ++at;
     const std::size_t firstI = at;
     while (at < asRead.size() && asRead[at] == 'i')
         ++at;
@@ -301,13 +312,8 @@ int isBeforeMarkAndStroke(const std::string& asRead) {
 // digits in "E5041I," for "E504I,". A small i beside a one is left alone ("E440i1," for
 // E440ii): at small sizes the count runs such i's together.
 bool capitalIReadTwice(const std::string& asRead, std::size_t digits) {
-    const std::size_t first = asRead.find_first_of("0123456789");
-    if (first == std::string::npos)
-        return false;
-    std::size_t at = first;
-    while (at < asRead.size() && std::isdigit(static_cast<unsigned char>(asRead[at])))
-        ++at;
-    if (at - first < digits)
+    const auto [first, end] = firstDigits(asRead);
+    if (first == std::string::npos || end - first < digits)
         return false;
     const std::string strokes = asRead.substr(first + digits);
     return strokes.find("1I") != std::string::npos || strokes.find("I1") != std::string::npos;
