@@ -510,16 +510,14 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     if (!readTwice && (is > 2 || digits < 3 || digits > 4))
         return word;
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
-    if (readTwice && counted >= 1 && counted == strokes - 1)
-        return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
-               word.substr(end);
-    if (is > 2)
+    const bool oneFewer = readTwice && counted >= 1 && counted == strokes - 1;
+    if (!oneFewer && is > 2)
         return word;
     // A stroke parted in two, counted once on the picture.
     const int readBeforeParted = isBeforeMarkAndStroke(asRead);
     const bool partedStroke = readBeforeParted >= 0 && !strokeAsLetter && ones == 0 &&
                               counted > readBeforeParted && counted < static_cast<int>(is);
-    if (!partedStroke && (counted < static_cast<int>(is + strokesRead) || counted > 3))
+    if (!oneFewer && !partedStroke && (counted < static_cast<int>(is + strokesRead) || counted > 3))
         return word;
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
            word.substr(end);
