@@ -207,8 +207,9 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
             }
             continue;
         }
-        // A T or a D that offered an I after the first stroke is another: "440IT)" for 440II,
-        // "450IID," for 450III, its last stroke run together with the bracket. So is a small
+        // A T or a D that offered an I (or a one) after the first stroke is another: "440IT)" for
+        // 440II, "450IID," for 450III, its last stroke run together with the bracket, "(1101ID),"
+        // for (1101II), the stroke and the bracket read apart and twice. So is a small
         // i after a capital: "E350Ii," is E350ii. Not where a one stands before the capital,
         // or is it: that may be the one read twice ("E-331Iii)," is E-331ii).
         int end = start;
@@ -217,7 +218,8 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
             (isIn(word[end], {"1", "I", "l", "|", "!", "L"}) ||
              (end > start && isIn(word[end], {"T", "D"})) ||
              (end > start && word[end] == "i" && word[start] != "1" && word[start - 1] != "1")) &&
-            (isIn("I", characters[end]) || isIn("i", characters[end])))
+            (isIn("I", characters[end]) || isIn("i", characters[end]) ||
+             (isIn(word[end], {"T", "D"}) && isIn("1", characters[end]))))
             ++end;
         // A one that offered an I, then ones that did not: five digits or more, which no
         // number has ("E17211," for E172II).
@@ -665,14 +667,15 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                               isIn("I", characters[index]) && !isLetterOrDigit(at(closing));
         if (closing - index > openBracketsAfter(joined(ahead), openBrackets) || capitalI) {
             // A list printed in capitals prints the letter as a capital: "(420))" for (420I),
-            // "161])" for 161J.
+            // "161])" for 161J. After an i, a j offered is the numeral's next stroke: "E-304i),"
+            // for E-304ii,.
             const bool after161 = spells(word, index - 3, "161");
             const auto i = firstOffered(characters[index], "i", "I");
             const auto j = firstOffered(characters[index], "j", "J");
             if (i != characters[index].end() && !(after161 && j < i))
                 word[index].assign(1, 'i');
             else if (j != characters[index].end())
-                word[index].assign(1, 'j');
+                word[index].assign(1, word[index - 1] == "i" ? 'i' : 'j');
         }
         break;
     }

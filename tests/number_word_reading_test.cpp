@@ -138,10 +138,11 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"5 5 S/O O 0 Q/0 0 O/O O 0 Q/i/i/,", "500ii,"},
         {"4/5/0/1 I/X/.", "450ix."}, // a one or a stroke before a numeral's V or X
         {"E/-/4/5/2/l/v/,", "E-452iv,"},
-        {"(/4/4/0/I/T I/)/,", "(440ii),"}, // a T offering an I after a stroke
-        {"E/4/5/0/I/I/D I/,", "E450iii,"}, // or a D
-        {"E/3/5/0/I i/i/,", "E350ii,"},    // or a small i
-        {"3/5/0/i 1/1/,", "350ii,"},       // a one after an i, offering none
+        {"(/4/4/0/I/T I/)/,", "(440ii),"},      // a T offering an I after a stroke
+        {"E/4/5/0/I/I/D I/,", "E450iii,"},      // or a D
+        {"(/1/1/0/1/I/D 1 0/)/,", "(1101ii),"}, // a D offering a one
+        {"E/3/5/0/I i/i/,", "E350ii,"},         // or a small i
+        {"3/5/0/i 1/1/,", "350ii,"},            // a one after an i, offering none
         {"(/1/7/2/i/1/)/,", "(172ii),"},
         {"£/4/5/0/V/i/l i/,", "£450vii,"}, // strokes after a V
         {"E/2/3/3/9/,", "E239,"},          // a digit read twice after the E
@@ -250,11 +251,12 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         {"(/1/6/1/) i j/)/,", 0, "(161i),"},
         {"(/3/5/0/) j i/)/,", 0, "(350i),"}, // after other digits the i
         {"E/5/0/3/} i/,", 0, "E503i,"},
-        {"(/5/0/4/i/} i/)", 0, "(504ii)"},   // after the digits and an i
-        {"E/3/5/0/) i", 1, "E350)"},         // it closes the bracket opened before
-        {"(/3/3/0/) i/,", 0, "(330),"},      // it closes the bracket in the word
-        {"E/3/5/0/)", 0, "E350)"},           // no letter offered
-        {"(/4/2/0/) I l/)/,", 0, "(420i),"}, // a capital offered, from a list in capitals
+        {"(/5/0/4/i/} i/)", 0, "(504ii)"},    // after the digits and an i
+        {"E/-/3/0/4/i/) j/,", 0, "E-304ii,"}, // there a j offered is the numeral's stroke
+        {"E/3/5/0/) i", 1, "E350)"},          // it closes the bracket opened before
+        {"(/3/3/0/) i/,", 0, "(330),"},       // it closes the bracket in the word
+        {"E/3/5/0/)", 0, "E350)"},            // no letter offered
+        {"(/4/2/0/) I l/)/,", 0, "(420i),"},  // a capital offered, from a list in capitals
         {"1/6/1/] ) J/)/,", 1, "161j),"},
         {"3/3/9/] I 1/,", 1, "339i,"}, // a square bracket with a capital I offered:
         {"3/3/9/) I 1/,", 1, "339),"}, // labels open round ones
