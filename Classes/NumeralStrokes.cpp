@@ -203,30 +203,31 @@ bool isSerifedCapitalI(const Part& part, const std::vector<bool>& ink, int width
         part.height() * 100 < 90 * fullHeight)
         return false;
     std::vector<int> lefts;
-    std::vector<int> rights;
     for (int y = part.top + part.height() * 30 / 100; y <= part.top + part.height() * 70 / 100;
          ++y) {
         const auto [left, right] = inkEnds(part, ink, width, y);
         if (left > right || (right - left + 1) * 100 > kWidestStem * fullHeight)
             return false;
         lefts.push_back(left);
-        rights.push_back(right);
     }
     if (lefts.empty())
         return false;
     const auto [lowest, highest] = std::minmax_element(lefts.begin(), lefts.end());
     if ((*highest - *lowest) * 100 > kStemDrift * fullHeight + 100)
         return false;
-    const int stemLeft = median(lefts);
-    const int stemRight = median(rights);
     const int serif = std::max(2, fullHeight * 9 / 100);
     const int band = std::max(1, part.height() * 15 / 100);
-    const auto serifsBothSides = [&](int from, int to) {
-        const auto [left, right] = reachOut(part, ink, width, from, to, stemLeft, stemRight);
+    // Each serif is measured from the stem where it stands nearest, below the top and above the
+    // foot: on a tilted photo the letter leans, and its top and foot stand apart sideways.
+    const auto serifsBothSides = [&](int from, int to, int stemFrom, int stemTo) {
+        const std::optional<std::pair<int, int>> near = stem(part, ink, width, stemFrom, stemTo);
+        if (!near)
+            return false;
+        const auto [left, right] = reachOut(part, ink, width, from, to, near->first, near->second);
         return left >= serif && right >= serif;
     };
-    return serifsBothSides(part.top, part.top + band - 1) &&
-           serifsBothSides(part.bottom - band + 1, part.bottom);
+    return serifsBothSides(part.top, part.top + band - 1, 20, 40) &&
+           serifsBothSides(part.bottom - band + 1, part.bottom, 60, 80);
 }
 
 // Whether an upright part as tall as the digits is one side of a round digit (a serif 0, 3, 6
@@ -244,8 +245,8 @@ bool isRoundSide(const Part& part, const std::vector<bool>& ink, int width, int 
                                                 part.bottom, middle->first, middle->second);
     const int curve = std::max(2, fullHeight * 9 / 100);
     const bool opensRight =
-        topRight >= curve && footRight >= curve && topLeft <= 1 && footLeft <= 1;
-    const bool opensLeft = topLeft >= curve && footLeft >= curve && topRight <= 1 && footRight <= 1;
+        topRight >= curve && footRight >= curve && topLeft <= 0 && footLeft <= 0;
+    const bool opensLeft = topLeft >= curve && footLeft >= curve && topRight <= 0 && footRight <= 0;
     return opensRight || opensLeft;
 }
 
@@ -321,21 +322,41 @@ bool capitalIReadTwice(const std::string& asRead, std::size_t digits) {
 
 } // namespace
 
-int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
-                               int wordWidth, int marksAfter, int onesBefore) {
+namespace {
+
+// A printed word on its picture: the picture in ink and paper, the word's stretches of ink from
+// right to left, the height of its digits and capitals and the line they stand on.
+struct WordInk {
+    std::vector<bool> ink;
+    std::vector<Part> word;
+    int full = 0;
+    int line = 0;
+
+    // A dot standing apart above the small letters' height: an i's or a j's.
+    bool isDot(const Part& part) const {
+        return part.height() * 10 < 3 * full && part.bottom < line - full * 55 / 100;
+    }
+};
+
+// The word's ink on `gray`, or nullopt where the print is too small or too faint to tell.
+// Beyond `wordWidth` (the engine's rectangle) the word ends at the first gap as wide as a
+// space; what follows it on the line is left out. Specks of grain count for nothing.
+std::optional<WordInk> wordInk(const unsigned char* gray, int width, int height, int bytesPerLine,
+                               int wordWidth) {
     if (!gray || width < 4 || height < kLeastHeight)
-        return 0;
+        return std::nullopt;
     const auto [inkLevel, paperLevel] = inkAndPaper(gray, width, height, bytesPerLine);
     if (paperLevel - inkLevel < kLeastContrast)
-        return 0;
+        return std::nullopt;
     const int threshold = (inkLevel + paperLevel) / 2;
-    std::vector<bool> ink(static_cast<std::size_t>(width) * height);
+    WordInk read;
+    read.ink.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ink[y * width + x] = gray[y * bytesPerLine + x] < threshold;
-    std::vector<Part> parts = inkParts(ink, width, height);
+            read.ink[y * width + x] = gray[y * bytesPerLine + x] < threshold;
+    std::vector<Part> parts = inkParts(read.ink, width, height);
     if (parts.empty())
-        return 0;
+        return std::nullopt;
 
     // The height of the digits and capitals, and the line they stand on, from the parts nearly
     // as tall as the tallest (which may be a bracket, reaching above and below them).
@@ -346,42 +367,69 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     for (const Part& part : parts)
         if (10 * part.height() >= 6 * tallest)
             tallHeights.push_back(part.height());
-    const int full = median(tallHeights);
-    if (full < kLeastHeight)
-        return 0;
+    read.full = median(tallHeights);
+    if (read.full < kLeastHeight)
+        return std::nullopt;
     std::vector<int> bottoms;
     for (const Part& part : parts)
-        if (std::abs(part.height() - full) * 100 <= 15 * full)
+        if (std::abs(part.height() - read.full) * 100 <= 15 * read.full)
             bottoms.push_back(part.bottom);
     if (bottoms.empty())
-        return 0;
-    const int line = median(bottoms);
-    const int lineSlack = std::max(1, full * 12 / 100);
+        return std::nullopt;
+    read.line = median(bottoms);
 
-    // Beyond the engine's rectangle, the word ends at the first gap as wide as a space; what
-    // follows it on the line is left out. Specks of grain count for nothing.
-    const int speck = std::max(2, full * full / 150);
+    const int speck = std::max(2, read.full * read.full / 150);
     std::sort(parts.begin(), parts.end(),
               [](const Part& a, const Part& b) { return a.left < b.left; });
-    std::vector<Part> word;
     int reach = 0;
     for (const Part& part : parts) {
         if (part.pixels < speck)
             continue;
-        if (part.left > wordWidth && (part.left - reach) * 100 > kNarrowestSpace * full)
+        if (part.left > wordWidth && (part.left - reach) * 100 > kNarrowestSpace * read.full)
             break;
-        word.push_back(part);
+        read.word.push_back(part);
         reach = std::max(reach, part.right);
     }
+    std::sort(read.word.begin(), read.word.end(),
+              [](const Part& a, const Part& b) { return a.right > b.right; });
+    return read;
+}
+
+} // namespace
+
+bool NumeralStrokes::endsDotted(const unsigned char* gray, int width, int height, int bytesPerLine,
+                                int wordWidth, int marksAfter) {
+    const std::optional<WordInk> read = wordInk(gray, width, height, bytesPerLine, wordWidth);
+    if (!read)
+        return false;
+    int marksLeft = marksAfter;
+    for (const Part& part : read->word) {
+        if (read->isDot(part))
+            continue;
+        if (marksLeft-- > 0)
+            continue;
+        return std::any_of(read->word.begin(), read->word.end(), [&](const Part& dot) {
+            return read->isDot(dot) && dot.right >= part.left && dot.left <= part.right;
+        });
+    }
+    return false;
+}
+
+int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
+                               int wordWidth, int marksAfter, int onesBefore) {
+    const std::optional<WordInk> read = wordInk(gray, width, height, bytesPerLine, wordWidth);
+    if (!read)
+        return 0;
+    const std::vector<bool>& ink = read->ink;
+    const std::vector<Part>& word = read->word;
+    const int full = read->full;
+    const int line = read->line;
+    const int lineSlack = std::max(1, full * 12 / 100);
 
     // From the right: the punctuation, then the strokes, up to the first wider character.
     // Dots standing apart are passed over; a dot that blur has joined to its stem makes it as
     // tall as a one.
-    std::sort(word.begin(), word.end(),
-              [](const Part& a, const Part& b) { return a.right > b.right; });
-    const auto isDot = [&](const Part& part) {
-        return part.height() * 10 < 3 * full && part.bottom < line - full * 55 / 100;
-    };
+    const auto isDot = [&](const Part& part) { return read->isDot(part); };
     // A piece of a broken character has another piece above or below it.
     const auto standsAlone = [&](const Part& part) {
         return std::none_of(word.begin(), word.end(), [&](const Part& other) {

@@ -57,4 +57,10 @@ public:
     // a space.
     static int trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
                           int wordWidth, int marksAfter, int onesBefore);
+
+    // Whether the word's last character before its `marksAfter` punctuation marks has a dot over
+    // it, as an i or a j has and a closing bracket has not: "161j," against "(161),". `gray` and
+    // `wordWidth` as for trailingIs; false where the print is too small or too faint to tell.
+    static bool endsDotted(const unsigned char* gray, int width, int height, int bytesPerLine,
+                           int wordWidth, int marksAfter);
 };

@@ -122,35 +122,80 @@ std::map<WordBox, int> nextWordsOnTheirLines(const std::vector<TextLine>& lines)
     return next;
 }
 
-// The i's standing printed at the end of the word within `box` on `picture`, before `marks`
-// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing. `nextWords`: where
-// the next word on the line begins, for each word that has one.
-int isOnPicture(const Pix* picture, const WordBox& box, const std::map<WordBox, int>& nextWords,
-                int marks, int onesBefore) {
-    // The engine's rectangle may end before a word's last strokes: the picture goes on to the
-    // right by the word's height, and the strokes end at the first space, or where the engine
-    // found the next word (a gap that blur has narrowed would let the stem of its first letter
-    // count as a stroke).
-    int end = box.right + (box.bottom - box.top);
-    if (const auto next = nextWords.find(box); next != nextWords.end())
-        end = std::min(end, std::max(box.right, next->second));
+// Gray levels of a rectangle of an 8-bit picture, row by row, cut to the picture; empty where
+// nothing of it lies on the picture.
+struct GrayPart {
+    std::vector<unsigned char> levels;
+    int width = 0;
+    int height = 0;
+};
+
+GrayPart grayPart(const Pix* picture, const WordBox& box) {
+    GrayPart part;
     const int left = std::max(0, box.left);
     const int top = std::max(0, box.top);
-    const int width = std::min<int>(end, pixGetWidth(picture)) - left;
+    const int width = std::min<int>(box.right, pixGetWidth(picture)) - left;
     const int height = std::min<int>(box.bottom, pixGetHeight(picture)) - top;
     if (width <= 0 || height <= 0 || pixGetDepth(picture) != 8)
-        return 0;
-    std::vector<unsigned char> gray(static_cast<std::size_t>(width) * height);
+        return part;
+    part.levels.resize(static_cast<std::size_t>(width) * height);
+    part.width = width;
+    part.height = height;
     const l_uint32* data = pixGetData(const_cast<Pix*>(picture));
     const int wordsPerLine = pixGetWpl(const_cast<Pix*>(picture));
     for (int y = 0; y < height; ++y) {
         const l_uint32* row = data + static_cast<std::size_t>(top + y) * wordsPerLine;
         for (int x = 0; x < width; ++x)
-            gray[static_cast<std::size_t>(y) * width + x] =
+            part.levels[static_cast<std::size_t>(y) * width + x] =
                 static_cast<unsigned char>(GET_DATA_BYTE(row, left + x));
     }
-    return NumeralStrokes::trailingIs(gray.data(), width, height, width, box.right - left, marks,
-                                      onesBefore);
+    return part;
+}
+
+// The picture of the word within `box` on `picture`. The engine's rectangle may end before a
+// word's last strokes: the picture goes on to the right by the word's height, and ends where
+// the engine found the next word on the line (a gap that blur has narrowed would let the stem
+// of its first letter count as a stroke). `nextWords`: where the next word on the line begins,
+// for each word that has one.
+GrayPart wordPicture(const Pix* picture, const WordBox& box,
+                     const std::map<WordBox, int>& nextWords) {
+    int end = box.right + (box.bottom - box.top);
+    if (const auto next = nextWords.find(box); next != nextWords.end())
+        end = std::min(end, std::max(box.right, next->second));
+    return grayPart(picture, {box.left, box.top, end, box.bottom});
+}
+
+// The i's standing printed at the end of the word within `box` on `picture`, before `marks`
+// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing.
+int isOnPicture(const Pix* picture, const WordBox& box, const std::map<WordBox, int>& nextWords,
+                int marks, int onesBefore) {
+    const GrayPart gray = wordPicture(picture, box, nextWords);
+    if (gray.levels.empty())
+        return 0;
+    return NumeralStrokes::trailingIs(gray.levels.data(), gray.width, gray.height, gray.width,
+                                      box.right - std::max(0, box.left), marks, onesBefore);
+}
+
+// A closing bracket after 161 that the engine also offered as a j, read as the j where the
+// picture shows a dot over it: "161)," for a printed "161j,". A bracket has no dot.
+void readDottedBracketAsJ(const Pix* picture, const WordBox& box,
+                          const std::map<WordBox, int>& nextWords,
+                          std::vector<NumberWordReading::Choices>& characters) {
+    for (std::size_t index = 3; index < characters.size(); ++index) {
+        NumberWordReading::Choices& choices = characters[index];
+        if (choices.empty() || choices.front() != ")" ||
+            std::find(choices.begin() + 1, choices.end(), "j") == choices.end() ||
+            characters[index - 3].front() != "1" || characters[index - 2].front() != "6" ||
+            characters[index - 1].front() != "1")
+            continue;
+        const GrayPart gray = wordPicture(picture, box, nextWords);
+        if (!gray.levels.empty() &&
+            NumeralStrokes::endsDotted(gray.levels.data(), gray.width, gray.height, gray.width,
+                                       box.right - std::max(0, box.left),
+                                       static_cast<int>(characters.size() - index - 1)))
+            choices.front() = "j";
+        return;
+    }
 }
 
 // The text with each word that holds a digit read as an additive number where the engine's
@@ -194,6 +239,7 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         const std::size_t found = text.find(asRead, from);
         if (found == std::string::npos)
             continue;
+        readDottedBracketAsJ(picture, box, nextWords, characters);
         const std::string chosen = NumeralStrokes::withIsCounted(
             NumberWordReading::read(characters, openBrackets), openBrackets,
             [&](int marks, int onesBefore) {

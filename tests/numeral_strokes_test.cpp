@@ -98,6 +98,25 @@ TEST(NumeralStrokesTest, PrintTooSmallOrTooFaintIsNotCounted) {
     EXPECT_EQ(NumeralStrokes::trailingIs(nullptr, 0, 0, 0, 0, 0, 0), 0);
 }
 
+// A j's dot over the word's last character before its punctuation, where the engine read a
+// closing bracket.
+TEST(NumeralStrokesTest, TellsADottedLetterFromABracket) {
+    const std::pair<Word, bool> cases[] = {
+        {{"161j,", "DejaVu Sans", 30, false, 1, 0, 0}, true},
+        {{"(161j,", "Liberation Sans", 30, false, 1, 0, 0}, true},
+        {{"(161),", "DejaVu Sans", 30, false, 1, 0, 0}, false},
+        {{"E161)", "Liberation Sans", 30, false, 0, 0, 0}, false},
+    };
+    for (const auto& [word, dotted] : cases) {
+        const QImage picture = printed(word);
+        EXPECT_EQ(NumeralStrokes::endsDotted(picture.constBits(), picture.width(), picture.height(),
+                                             static_cast<int>(picture.bytesPerLine()),
+                                             picture.width() - picture.height(), word.marksAfter),
+                  dotted)
+            << word.text << " in " << word.family;
+    }
+}
+
 TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
     struct Case {
         const char* read;

@@ -219,6 +219,32 @@ TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
     }
 }
 
+// Numerals and letters that the engine misreads on photos, read as printed:
+// - "E262II," and "E352II," in a serif face: the count of strokes on the picture finds both
+//   I's, where one I's serifs reach out a pixel further on one side than on the other, or the
+//   photo's tilt leans the letters so that their tops and feet stand apart sideways;
+// - "161j," in a sans face, whose j the engine reads as a closing bracket that closes one:
+//   the j's dot tells it from a bracket.
+TEST_F(RealEngine, CapitalIsAndTheLetterJOnPhotosAreRead) {
+    struct Case {
+        unsigned seed;
+        int index;
+        const char* printed;
+        labels::Level level;
+        const char* read;
+    };
+    const Case cases[] = {
+        {767, 1, "E262II", labels::Level::Photo, "262ii"},
+        {749, 2, "E352II", labels::Level::Photo, "352ii"},
+        {775, 3, "161j", labels::Level::Hard, "161j"},
+        {761, 3, "E 161j", labels::Level::Hard, "161j"},
+    };
+    for (const Case& c : cases)
+        EXPECT_THAT(labelNumbers(ocr, c.seed, c.index, QString::fromLatin1(c.printed), c.level, 72),
+                    ::testing::Contains(QString::fromLatin1(c.read)))
+            << c.printed << " on seed " << c.seed;
+}
+
 // "E1404." alone on the last line under a long line in a bold face: the engine runs the two
 // lines into one, and its reading of it holds only the long line's words.
 TEST_F(RealEngine, AShortLastLineRunIntoTheLineAboveIsRead) {
