@@ -203,37 +203,37 @@ bool isSerifedCapitalI(const Part& part, const std::vector<bool>& ink, int width
         part.height() * 100 < 90 * fullHeight)
         return false;
     std::vector<int> lefts;
+    std::vector<int> rights;
     for (int y = part.top + part.height() * 30 / 100; y <= part.top + part.height() * 70 / 100;
          ++y) {
         const auto [left, right] = inkEnds(part, ink, width, y);
         if (left > right || (right - left + 1) * 100 > kWidestStem * fullHeight)
             return false;
         lefts.push_back(left);
+        rights.push_back(right);
     }
     if (lefts.empty())
         return false;
     const auto [lowest, highest] = std::minmax_element(lefts.begin(), lefts.end());
     if ((*highest - *lowest) * 100 > kStemDrift * fullHeight + 100)
         return false;
+    const int stemLeft = median(lefts);
+    const int stemRight = median(rights);
     const int serif = std::max(2, fullHeight * 9 / 100);
     const int band = std::max(1, part.height() * 15 / 100);
-    // Each serif is measured from the stem where it stands nearest, below the top and above the
-    // foot: on a tilted photo the letter leans, and its top and foot stand apart sideways.
-    const auto serifsBothSides = [&](int from, int to, int stemFrom, int stemTo) {
-        const std::optional<std::pair<int, int>> near = stem(part, ink, width, stemFrom, stemTo);
-        if (!near)
-            return false;
-        const auto [left, right] = reachOut(part, ink, width, from, to, near->first, near->second);
+    const auto serifsBothSides = [&](int from, int to) {
+        const auto [left, right] = reachOut(part, ink, width, from, to, stemLeft, stemRight);
         return left >= serif && right >= serif;
     };
-    return serifsBothSides(part.top, part.top + band - 1, 20, 40) &&
-           serifsBothSides(part.bottom - band + 1, part.bottom, 60, 80);
+    return serifsBothSides(part.top, part.top + band - 1) &&
+           serifsBothSides(part.bottom - band + 1, part.bottom);
 }
 
 // Whether an upright part as tall as the digits is one side of a round digit (a serif 0, 3, 6
 // or 8) whose thin top and foot fell under the threshold: its ink at the top and at the foot
-// reaches out from its middle to one side, the same side at both ends, and not to the other.
-// An i's foot and a capital I's serifs reach out on both sides, a one's flag at its top alone.
+// reaches out from its middle to one side, the same side at both ends, and not to the other:
+// there the side's curve stands in from its middle. An i's foot and a capital I's serifs reach
+// out on both sides, if only a pixel on one, and a one's flag at its top alone.
 bool isRoundSide(const Part& part, const std::vector<bool>& ink, int width, int fullHeight) {
     const std::optional<std::pair<int, int>> middle = stem(part, ink, width, 40, 60);
     if (!middle)

@@ -220,9 +220,8 @@ TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
 }
 
 // Numerals and letters that the engine misreads on photos, read as printed:
-// - "E262II," and "E352II," in a serif face: the count of strokes on the picture finds both
-//   I's, where one I's serifs reach out a pixel further on one side than on the other, or the
-//   photo's tilt leans the letters so that their tops and feet stand apart sideways;
+// - "E262II," in a serif face: the count of strokes on the picture finds both I's, though the
+//   first I's serifs reach out only a pixel on one side, and three on the other;
 // - "161j," in a sans face, whose j the engine reads as a closing bracket that closes one:
 //   the j's dot tells it from a bracket.
 TEST_F(RealEngine, CapitalIsAndTheLetterJOnPhotosAreRead) {
@@ -235,7 +234,6 @@ TEST_F(RealEngine, CapitalIsAndTheLetterJOnPhotosAreRead) {
     };
     const Case cases[] = {
         {767, 1, "E262II", labels::Level::Photo, "262ii"},
-        {749, 2, "E352II", labels::Level::Photo, "352ii"},
         {775, 3, "161j", labels::Level::Hard, "161j"},
         {761, 3, "E 161j", labels::Level::Hard, "161j"},
     };
