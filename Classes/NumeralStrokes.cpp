@@ -426,21 +426,20 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     const int line = read->line;
     const int lineSlack = std::max(1, full * 12 / 100);
 
-    // From the right: the punctuation, then the strokes, up to the first wider character.
-    // Dots standing apart are passed over; a dot that blur has joined to its stem makes it as
-    // tall as a one.
-    const auto isDot = [&](const Part& part) { return read->isDot(part); };
     // A piece of a broken character has another piece above or below it.
     const auto standsAlone = [&](const Part& part) {
         return std::none_of(word.begin(), word.end(), [&](const Part& other) {
-            return &other != &part && !isDot(other) && other.left <= part.right &&
+            return &other != &part && !read->isDot(other) && other.left <= part.right &&
                    other.right >= part.left;
         });
     };
+    // From the right: the punctuation, then the strokes, up to the first wider character.
+    // Dots standing apart are passed over; a dot that blur has joined to its stem makes it as
+    // tall as a one.
     std::vector<Part> strokes; // right to left
     int marksLeft = marksAfter;
     for (const Part& part : word) {
-        if (isDot(part))
+        if (read->isDot(part))
             continue;
         if (marksLeft > 0) {
             --marksLeft;
