@@ -359,15 +359,25 @@ std::optional<WordInk> wordInk(const unsigned char* gray, int width, int height,
         return std::nullopt;
 
     // The height of the digits and capitals, and the line they stand on, from the parts nearly
-    // as tall as the tallest (which may be a bracket, reaching above and below them).
+    // as tall as the tallest (which may be a bracket, reaching above and below them): the height
+    // that most of their width stands at, so that digits run together into one part still
+    // outweigh the narrow brackets around them.
     int tallest = 0;
     for (const Part& part : parts)
         tallest = std::max(tallest, part.height());
-    std::vector<int> tallHeights;
+    std::vector<std::pair<int, int>> tallHeights; // height, width
+    int tallWidth = 0;
     for (const Part& part : parts)
-        if (10 * part.height() >= 6 * tallest)
-            tallHeights.push_back(part.height());
-    read.full = median(tallHeights);
+        if (10 * part.height() >= 6 * tallest) {
+            tallHeights.emplace_back(part.height(), part.width());
+            tallWidth += part.width();
+        }
+    std::sort(tallHeights.begin(), tallHeights.end());
+    for (int widthSoFar = 0; const auto& [tallHeight, tallPartWidth] : tallHeights) {
+        read.full = tallHeight;
+        if ((widthSoFar += tallPartWidth) * 2 >= tallWidth)
+            break;
+    }
     if (read.full < kLeastHeight)
         return std::nullopt;
     std::vector<int> bottoms;

@@ -90,6 +90,24 @@ TEST(NumeralStrokesTest, CountsTheIsThatEndAWord) {
             << word.text << " in " << word.family << " at " << word.pixelSize << " px";
 }
 
+// Bold digits that blur has run into one part, between brackets that reach above and below
+// them: the digits' height is still the one the i's are measured against, not the brackets'.
+TEST(NumeralStrokesTest, CountsIsAfterDigitsRunTogetherBetweenBrackets) {
+    for (const char* family : {"DejaVu Sans", "Liberation Sans"}) {
+        const Word word{"(339iii),", family, 30, false, 2, 0, 3};
+        QImage picture = printed(word);
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(word.pixelSize);
+        const QFontMetrics metrics(font);
+        const int left = metrics.horizontalAdvance(QStringLiteral("(")) -
+                         metrics.tightBoundingRect(QString::fromLatin1(word.text)).left();
+        const int right = left + metrics.horizontalAdvance(QStringLiteral("339"));
+        QPainter(&picture).fillRect(left, picture.height() / 2, right - left, 2,
+                                    QColor(60, 60, 60));
+        EXPECT_EQ(isCounted(picture, word), 3) << family;
+    }
+}
+
 TEST(NumeralStrokesTest, PrintTooSmallOrTooFaintIsNotCounted) {
     const Word small{"172iii.", "DejaVu Sans", 8, false, 1, 0, 0};
     EXPECT_EQ(isCounted(printed(small), small), 0);
