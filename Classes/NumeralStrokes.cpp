@@ -516,11 +516,16 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
         --end;
     // A last stroke read as an l or a capital I after the i's ("E452iil,"), or the last two
-    // run together at their feet and read as a u ("450iu,").
+    // run together at their feet and read as a u ("450iu,"); or the first two read as a u
+    // before the last ("E-333ui,"), which the picture must show as three.
+    const bool uBeforeStroke = end >= 3 && word[end - 1] == 'i' && word[end - 2] == 'u' &&
+                               std::isdigit(static_cast<unsigned char>(word[end - 3]));
     const bool strokeAsLetter =
-        end >= 2 && std::strchr("lIu", word[end - 1]) && word[end - 2] == 'i';
-    const std::size_t strokesRead = strokeAsLetter && word[end - 1] == 'u' ? 2 : 1;
-    std::size_t firstI = strokeAsLetter ? end - 1 : end;
+        uBeforeStroke || (end >= 2 && std::strchr("lIu", word[end - 1]) && word[end - 2] == 'i');
+    const std::size_t strokesRead = uBeforeStroke                            ? 3
+                                    : strokeAsLetter && word[end - 1] == 'u' ? 2
+                                                                             : 1;
+    std::size_t firstI = uBeforeStroke ? end - 2 : strokeAsLetter ? end - 1 : end;
     const std::size_t numeralEnd = firstI;
     while (firstI > 0 && word[firstI - 1] == 'i')
         --firstI;
@@ -538,7 +543,7 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     std::size_t ones = 0;
     while (ones < digits && word[firstI - 1 - ones] == '1')
         ++ones;
-    if (is == 0) {
+    if (is == 0 && !strokeAsLetter) {
         // A stroke read as a mark right after the digits: a bar, or a bracket where more close
         // than are open.
         if (end == word.size() || !std::strchr(")]}|!", word[end]))
@@ -588,10 +593,13 @@ bool isDigit(char c) {
 
 // A number's digits in `text` from `at`, with the i's right after them; whole when the digits
 // neither follow nor are followed by another digit, and the i's by another letter or digit.
+// `is` also takes in ones between i's ("514i1i,"), a numeral's strokes read in part as ones,
+// where `garbled` is set.
 struct NumberAt {
     std::size_t digits = 0;
     std::size_t is = 0;
     bool whole = false;
+    bool garbled = false;
 };
 
 NumberAt numberAt(const std::string& text, std::size_t at) {
@@ -601,6 +609,18 @@ NumberAt numberAt(const std::string& text, std::size_t at) {
     const std::size_t afterDigits = at + number.digits;
     while (afterDigits + number.is < text.size() && text[afterDigits + number.is] == 'i')
         ++number.is;
+    if (number.is > 0) {
+        std::size_t strokes = number.is;
+        while (afterDigits + strokes < text.size() &&
+               (text[afterDigits + strokes] == 'i' || text[afterDigits + strokes] == '1'))
+            ++strokes;
+        while (strokes > number.is && text[afterDigits + strokes - 1] == '1')
+            --strokes;
+        if (strokes > number.is) {
+            number.is = strokes;
+            number.garbled = true;
+        }
+    }
     const std::size_t end = afterDigits + number.is;
     number.whole = (at == 0 || !isDigit(text[at - 1])) &&
                    (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end])));
@@ -637,14 +657,15 @@ std::string NumeralStrokes::withIsFromOtherReading(std::string text, const std::
         if (counted == seen.end())
             counted = seen.insert(seen.end(), {digits, 0});
         const int nth = counted->second++;
-        if (read.is == 0 || read.is > 3 || digits.size() < 3 || digits.size() > 4 ||
+        if (read.is == 0 || read.is > 3 || read.garbled || digits.size() < 3 || digits.size() > 4 ||
             digits.back() == '1')
             continue;
         const std::size_t found = wholeNumber(text, digits, nth);
         if (found == std::string::npos)
             continue;
+        // Strokes read in part as ones are taken as the other reading has them, however many.
         const NumberAt here = numberAt(text, found);
-        if (here.is < read.is)
+        if (here.is < read.is || here.garbled)
             text.replace(found + here.digits, here.is, read.is, 'i');
     }
     return text;

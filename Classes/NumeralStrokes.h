@@ -40,6 +40,7 @@ public:
     // has them where it has more: "E304i," becomes "E304ii," when `other` reads "E304ii,".
     // Numbers are matched by their digits, the first "304" of one with the first of the
     // other, and only numbers of three or four digits followed by up to three i's are taken.
+    // Strokes read in part as ones ("514i1i,") are taken as `other` has them, fewer or more.
     // A number whose digits end in a one is left as read: a one beside an i is what the two
     // readings tell apart least.
     static std::string withIsFromOtherReading(std::string text, const std::string& other);

@@ -150,6 +150,8 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"E1101i", 0, 2, "E1101ii", 0, 1},
         {"E452iil,", 0, 3, "E452iii,", 1, 0},
         {"450iu,", 0, 3, "450iii,", 1, 0},
+        {"E-333ui,", 0, 3, "E-333iii,", 1, 0},
+        {"(172ui),", 0, 3, "(172iii),", 2, 0},
         {"(420)),", 0, 1, "(420i),", 2, 0},
         {"E335)),", 1, 1, "E335i),", 2, 0},
         {"1101|.", 0, 1, "1101i.", 1, 1},
@@ -178,6 +180,8 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"E452iii,", 0, 4, "E452iii,", -1, 0},
         {"E45ii", 0, 3, "E45ii", -1, 0},
         {"450iu,", 0, 2, "450iu,", 1, 0},
+        {"E-333ui,", 0, 2, "E-333ui,", 1, 0},
+        {"E-333ui,", 0, 4, "E-333ui,", 1, 0},
         {"salt,", 0, 3, "salt,", -1, 0},
         {"", 0, 3, "", -1, 0},
     };
@@ -254,6 +258,10 @@ TEST(NumeralStrokesTest, TakesTheIsOfAnotherReadingWhereItHasMore) {
         // The second occurrence of the digits is matched with the second.
         {"(E322, 322i)", "(E322, 322ii)", "(E322, 322ii)"},
         {"E-503i- 172ii.", "E-503ii- 172iii.", "E-503ii- 172iii."},
+        // Strokes read in part as ones, taken as the other reading has them, fewer or more.
+        {"sugar, 514i1i, salt", "sugar, 514ii, salt", "sugar, 514ii, salt"},
+        {"£333i1i, E 304i", "E333iii, E 304i", "£333iii, E 304i"},
+        {"514i1i, 514i1i", "514i1i, 514ii", "514i1i, 514ii"},
         // Left as read: fewer i's in the other reading, digits that end in a one, too many
         // i's, no whole number to match, a number read otherwise.
         {"E304ii,", "E304i,", "E304ii,"},
@@ -262,6 +270,7 @@ TEST(NumeralStrokesTest, TakesTheIsOfAnotherReadingWhereItHasMore) {
         {"agent: 3431 lactose", "agent: 343i lactose", "agent: 3431 lactose"},
         {"E1304i,", "E304ii,", "E1304i,"},
         {"E304is,", "E304ii,", "E304is,"},
+        {"E304i1,", "E304ii,", "E304i1,"},
         {"E30i,", "E30ii,", "E30i,"},
         {"", "E304ii,", ""},
         {"E304i,", "", "E304i,"},
