@@ -331,6 +331,8 @@ struct WordInk {
     std::vector<Part> word;
     int full = 0;
     int line = 0;
+    int inkLevel = 0;
+    int paperLevel = 0;
 
     // A dot standing apart above the small letters' height: an i's or a j's.
     bool isDot(const Part& part) const {
@@ -350,6 +352,8 @@ std::optional<WordInk> wordInk(const unsigned char* gray, int width, int height,
         return std::nullopt;
     const int threshold = (inkLevel + paperLevel) / 2;
     WordInk read;
+    read.inkLevel = inkLevel;
+    read.paperLevel = paperLevel;
     read.ink.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -405,6 +409,27 @@ std::optional<WordInk> wordInk(const unsigned char* gray, int width, int height,
     return read;
 }
 
+// Whether a stroke that begins at the small letters' height has a dot over it too faint or too
+// small to stand as a part of its own: over the stroke, a row as light as the paper, then above
+// it ink a good part as dark as the print's.
+bool hasFaintDotAbove(const unsigned char* gray, int bytesPerLine, const WordInk& read,
+                      const Part& stroke) {
+    if (stroke.top <= read.line - read.full * 85 / 100)
+        return false;
+    const int contrast = read.paperLevel - read.inkLevel;
+    bool gap = false;
+    for (int y = stroke.top - 1; y >= 0; --y) {
+        int darkest = 255;
+        for (int x = stroke.left; x <= stroke.right; ++x)
+            darkest = std::min(darkest, static_cast<int>(gray[y * bytesPerLine + x]));
+        if (darkest >= read.paperLevel - contrast / 4)
+            gap = true;
+        else if (gap && darkest <= read.paperLevel - contrast * 2 / 5)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool NumeralStrokes::endsDotted(const unsigned char* gray, int width, int height, int bytesPerLine,
@@ -418,9 +443,12 @@ bool NumeralStrokes::endsDotted(const unsigned char* gray, int width, int height
             continue;
         if (marksLeft-- > 0)
             continue;
-        return std::any_of(read->word.begin(), read->word.end(), [&](const Part& dot) {
-            return read->isDot(dot) && dot.right >= part.left && dot.left <= part.right;
-        });
+        return std::any_of(read->word.begin(), read->word.end(),
+                           [&](const Part& dot) {
+                               return read->isDot(dot) && dot.right >= part.left &&
+                                      dot.left <= part.right;
+                           }) ||
+               hasFaintDotAbove(gray, bytesPerLine, *read, part);
     }
     return false;
 }

@@ -223,23 +223,27 @@ TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
 // - "E262II," in a serif face: the count of strokes on the picture finds both I's, though the
 //   first I's serifs reach out only a pixel on one side, and three on the other;
 // - "161j," in a sans face, whose j the engine reads as a closing bracket that closes one:
-//   the j's dot tells it from a bracket.
+//   the j's dot tells it from a bracket, even where the dot is left too faint and small to
+//   stand on its own in small print ("(E161j," on a clean 40 px label).
 TEST_F(RealEngine, CapitalIsAndTheLetterJOnPhotosAreRead) {
     struct Case {
         unsigned seed;
         int index;
         const char* printed;
         labels::Level level;
+        int size;
         const char* read;
     };
     const Case cases[] = {
-        {767, 1, "E262II", labels::Level::Photo, "262ii"},
-        {775, 3, "161j", labels::Level::Hard, "161j"},
-        {761, 3, "E 161j", labels::Level::Hard, "161j"},
+        {767, 1, "E262II", labels::Level::Photo, 72, "262ii"},
+        {775, 3, "161j", labels::Level::Hard, 72, "161j"},
+        {761, 3, "E 161j", labels::Level::Hard, 72, "161j"},
+        {799, 0, "E161j", labels::Level::Clean, 40, "161j"},
     };
     for (const Case& c : cases)
-        EXPECT_THAT(labelNumbers(ocr, c.seed, c.index, QString::fromLatin1(c.printed), c.level, 72),
-                    ::testing::Contains(QString::fromLatin1(c.read)))
+        EXPECT_THAT(
+            labelNumbers(ocr, c.seed, c.index, QString::fromLatin1(c.printed), c.level, c.size),
+            ::testing::Contains(QString::fromLatin1(c.read)))
             << c.printed << " on seed " << c.seed;
 }
 
