@@ -13,11 +13,12 @@ public:
 
     // The word as read, with as many i's after its number's digits as `countIs` finds printed
     // where the engine read fewer: "172ii." for a printed "172iii.", "E452iil," or "450iu," for
-    // "E452iii," or "450iii,", and "(420))" or "1101|" for a printed "(420I)" or "1101I", a
-    // capital numeral's stroke read as a bracket that closes nothing or as a bar. Only a numeral
-    // read with at most two i's after three or four digits is looked at, and only more i's are
-    // taken, up to three (but for a stroke parted in two, below). A one read twice, as a one and a
-    // capital I before the i's ("E-331Iii)"), is read once.
+    // "E452iii," or "450iii," ("E-333ui," where the picture shows all three of "E-333iii,"),
+    // and "(420))" or "1101|" for a printed "(420I)" or "1101I", a capital numeral's stroke read
+    // as a bracket that closes nothing or as a bar. Only a numeral read with at most two i's after
+    // three or four digits is looked at, and only more i's are taken, up to three (but for a
+    // stroke parted in two, below). A one read twice, as a one and a capital I before the i's
+    // ("E-331Iii)"), is read once.
     //
     // Four or five digits that end in ones ("E3351," for a printed "E335I,") end in the i's
     // counted in the ones' place instead, where three or four digits are left.
