@@ -244,7 +244,7 @@ TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadTwice) {
             << c.asRead;
 }
 
-TEST(NumeralStrokesTest, TakesTheIsOfAnotherReadingWhereItHasMore) {
+TEST(NumeralStrokesTest, TakesTheIsOfAnotherReadingWhereItHasMoreOrNoOnesAmongThem) {
     struct Case {
         const char* read;
         const char* other;
