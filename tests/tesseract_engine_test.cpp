@@ -164,6 +164,20 @@ QStringList labelNumbers(const OcrController& ocr, unsigned seed, int index, con
     return ocr.convertImageToTextLocal(platform::Image(label.picture), area);
 }
 
+// A number as one of the rendered labels prints it, and the numbers read in the label's area.
+struct PrintedOnLabel {
+    unsigned seed;
+    int index;
+    const char* printed;
+    labels::Level level;
+    int size;
+};
+
+QStringList labelNumbers(const OcrController& ocr, const PrintedOnLabel& label) {
+    return labelNumbers(ocr, label.seed, label.index, QString::fromLatin1(label.printed),
+                        label.level, label.size);
+}
+
 } // namespace
 
 // Small print on a worn label: "E452III," in capitals 12 pixels high on the picture the engine
@@ -192,29 +206,25 @@ TEST_F(RealEngine, TheSurerReadingOfSmallPrintIsTaken) {
 //   both its I's.
 TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
     struct Case {
-        unsigned seed;
-        int index;
-        const char* printed;
-        labels::Level level;
-        int size;
+        PrintedOnLabel label;
         const char* read;
         const char* notRead;
         const char* alsoRead;
     };
     const Case cases[] = {
-        {327, 0, "E 170i", labels::Level::Photo, 40, "170i", "170ii", nullptr},
-        {383, 0, "INS 420i", labels::Level::Clean, 56, "420i", "420ii", nullptr},
-        {403, 2, "440i", labels::Level::Clean, 56, "440i", "440ii", nullptr},
-        {429, 1, "E262I", labels::Level::Clean, 72, "262i", "262ii", "451ii"},
+        {{327, 0, "E 170i", labels::Level::Photo, 40}, "170i", "170ii", nullptr},
+        {{383, 0, "INS 420i", labels::Level::Clean, 56}, "420i", "420ii", nullptr},
+        {{403, 2, "440i", labels::Level::Clean, 56}, "440i", "440ii", nullptr},
+        {{429, 1, "E262I", labels::Level::Clean, 72}, "262i", "262ii", "451ii"},
     };
     for (const Case& c : cases) {
-        const QStringList read =
-            labelNumbers(ocr, c.seed, c.index, QString::fromLatin1(c.printed), c.level, c.size);
-        EXPECT_THAT(read, ::testing::Contains(QString::fromLatin1(c.read))) << c.printed;
+        const QStringList read = labelNumbers(ocr, c.label);
+        EXPECT_THAT(read, ::testing::Contains(QString::fromLatin1(c.read))) << c.label.printed;
         EXPECT_THAT(read, ::testing::Not(::testing::Contains(QString::fromLatin1(c.notRead))))
-            << c.printed;
+            << c.label.printed;
         if (c.alsoRead) {
-            EXPECT_THAT(read, ::testing::Contains(QString::fromLatin1(c.alsoRead))) << c.printed;
+            EXPECT_THAT(read, ::testing::Contains(QString::fromLatin1(c.alsoRead)))
+                << c.label.printed;
         }
     }
 }
@@ -226,25 +236,15 @@ TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
 //   the j's dot tells it from a bracket, even where the dot is left too faint and small to
 //   stand on its own in small print ("(E161j," on a clean 40 px label).
 TEST_F(RealEngine, CapitalIsAndTheLetterJOnPhotosAreRead) {
-    struct Case {
-        unsigned seed;
-        int index;
-        const char* printed;
-        labels::Level level;
-        int size;
-        const char* read;
+    const std::pair<PrintedOnLabel, const char*> cases[] = {
+        {{767, 1, "E262II", labels::Level::Photo, 72}, "262ii"},
+        {{775, 3, "161j", labels::Level::Hard, 72}, "161j"},
+        {{761, 3, "E 161j", labels::Level::Hard, 72}, "161j"},
+        {{799, 0, "E161j", labels::Level::Clean, 40}, "161j"},
     };
-    const Case cases[] = {
-        {767, 1, "E262II", labels::Level::Photo, 72, "262ii"},
-        {775, 3, "161j", labels::Level::Hard, 72, "161j"},
-        {761, 3, "E 161j", labels::Level::Hard, 72, "161j"},
-        {799, 0, "E161j", labels::Level::Clean, 40, "161j"},
-    };
-    for (const Case& c : cases)
-        EXPECT_THAT(
-            labelNumbers(ocr, c.seed, c.index, QString::fromLatin1(c.printed), c.level, c.size),
-            ::testing::Contains(QString::fromLatin1(c.read)))
-            << c.printed << " on seed " << c.seed;
+    for (const auto& [label, read] : cases)
+        EXPECT_THAT(labelNumbers(ocr, label), ::testing::Contains(QString::fromLatin1(read)))
+            << label.printed << " on seed " << label.seed;
 }
 
 // "E1404." alone on the last line under a long line in a bold face: the engine runs the two
