@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <leptonica/allheaders.h>
+#include <vector>
 
 namespace {
 
@@ -16,17 +17,88 @@ constexpr int kLeastContrast = 30;
 // light paper; over the second, light print on dark paper; in between, no telling.
 constexpr double kMinority = 0.4;
 constexpr double kMajority = 0.6;
+// Print is drawn in strokes: across a stroke the lesser tone runs no further than the first
+// length, and along it no further than the second, a letter's height or width. A band of it
+// (a label's border against the pack round it, a stripe) runs on along its length, and a block
+// of it both ways, whatever part of them a square holds.
+constexpr int kWidestStroke = kSquare / 4;
+constexpr int kLongestStroke = kSquare;
+// The share of the lesser tone that must lie in such strokes for a square to say anything.
+constexpr double kLeastInStrokes = 0.5;
 
 enum class Verdict { None, DarkPrint, LightPrint };
 
-Verdict squareVerdict(const l_uint32* data, int wordsPerLine, int left, int top, int width,
-                      int height) {
-    std::array<int, 256> counts{};
-    for (int row = top; row < top + height; ++row) {
-        const l_uint32* line = data + static_cast<long>(row) * wordsPerLine;
-        for (int column = left; column < left + width; ++column)
-            ++counts[GET_DATA_BYTE(line, column)];
+// An 8-bit gray picture's pixels, as the squares read them.
+struct GrayPixels {
+    const l_uint32* data;
+    int wordsPerLine;
+    int width;
+    int height;
+
+    int at(int column, int row) const {
+        return GET_DATA_BYTE(data + static_cast<long>(row) * wordsPerLine, column);
     }
+};
+
+// The share of a square's pixels on the `dark` side of `middle` that lie in strokes, by the
+// runs of that side through them across and down, followed past the square's edge.
+double shareInStrokes(const GrayPixels& picture, int left, int top, int width, int height,
+                      int middle, bool dark) {
+    const auto onSide = [&](int column, int row) {
+        return (picture.at(column, row) < middle) == dark;
+    };
+    // Each pixel's run across and down, counted no further than past the longest stroke.
+    std::vector<int> runs[2] = {std::vector<int>(static_cast<std::size_t>(width) * height, 0),
+                                std::vector<int>(static_cast<std::size_t>(width) * height, 0)};
+    for (const bool across : {true, false}) {
+        std::vector<int>& run = runs[across ? 0 : 1];
+        const int lines = across ? height : width;
+        const int length = across ? width : height;
+        const int origin = across ? left : top;
+        const int end = across ? picture.width : picture.height;
+        for (int line = 0; line < lines; ++line) {
+            const auto side = [&](int step) {
+                return across ? onSide(left + step, top + line) : onSide(left + line, top + step);
+            };
+            for (int step = 0; step < length;) {
+                if (!side(step)) {
+                    ++step;
+                    continue;
+                }
+                const int first = step;
+                while (step < length && side(step))
+                    ++step;
+                int runLength = step - first;
+                for (int before = first - 1;
+                     origin + before >= 0 && side(before) && runLength <= kLongestStroke; --before)
+                    ++runLength;
+                for (int after = step;
+                     origin + after < end && side(after) && runLength <= kLongestStroke; ++after)
+                    ++runLength;
+                for (int inRun = first; inRun < step; ++inRun)
+                    run[across ? static_cast<std::size_t>(line) * width + inRun
+                               : static_cast<std::size_t>(inRun) * width + line] = runLength;
+            }
+        }
+    }
+    long pixels = 0;
+    long stroked = 0;
+    for (std::size_t index = 0; index < runs[0].size(); ++index) {
+        const auto [shorter, longer] = std::minmax(runs[0][index], runs[1][index]);
+        if (shorter == 0)
+            continue;
+        ++pixels;
+        if (shorter <= kWidestStroke && longer <= kLongestStroke)
+            ++stroked;
+    }
+    return pixels ? static_cast<double>(stroked) / pixels : 0;
+}
+
+Verdict squareVerdict(const GrayPixels& picture, int left, int top, int width, int height) {
+    std::array<int, 256> counts{};
+    for (int row = top; row < top + height; ++row)
+        for (int column = left; column < left + width; ++column)
+            ++counts[picture.at(column, row)];
     const int total = width * height;
     const int tail = total / 20;
     int low = 0;
@@ -42,11 +114,12 @@ Verdict squareVerdict(const l_uint32* data, int wordsPerLine, int left, int top,
     for (int value = 0; value < middle; ++value)
         darker += counts[value];
     const double share = static_cast<double>(darker) / total;
-    if (share < kMinority)
-        return Verdict::DarkPrint;
-    if (share > kMajority)
-        return Verdict::LightPrint;
-    return Verdict::None;
+    if (share >= kMinority && share <= kMajority)
+        return Verdict::None;
+    const bool darkPrint = share < kMinority;
+    if (shareInStrokes(picture, left, top, width, height, middle, darkPrint) < kLeastInStrokes)
+        return Verdict::None;
+    return darkPrint ? Verdict::DarkPrint : Verdict::LightPrint;
 }
 
 } // namespace
@@ -56,8 +129,7 @@ bool PrintPolarity::isLightOnDark(Pix* gray) {
         return false;
     const int width = pixGetWidth(gray);
     const int height = pixGetHeight(gray);
-    const l_uint32* data = pixGetData(gray);
-    const int wordsPerLine = pixGetWpl(gray);
+    const GrayPixels picture{pixGetData(gray), pixGetWpl(gray), width, height};
     int darkPrint = 0;
     int lightPrint = 0;
     // Squares of a whole side each; the last row and column take what is left over.
@@ -69,7 +141,7 @@ bool PrintPolarity::isLightOnDark(Pix* gray) {
         for (int i = 0; i < across; ++i) {
             const int left = i * width / across;
             const int right = (i + 1) * width / across;
-            switch (squareVerdict(data, wordsPerLine, left, top, right - left, bottom - top)) {
+            switch (squareVerdict(picture, left, top, right - left, bottom - top)) {
             case Verdict::DarkPrint:
                 ++darkPrint;
                 break;

@@ -14,8 +14,10 @@ public:
     // into small squares, and each square that holds both print and paper says which of
     // its two tones covers less of it: print covers less of a square than the paper round
     // it. Squares of paper alone, of a smooth change of light, or half and half, say
-    // nothing. Light print only when such squares outnumber those of dark print by two to
-    // one, so that a label of dark print is never turned over on a guess.
+    // nothing, and so do squares whose lesser tone is not drawn in strokes (the edge of a
+    // label against the pack round it, a stripe). Light print only when such squares outnumber
+    // those of dark print by two to one, so that a label of dark print is never turned over on a
+    // guess.
     static bool isLightOnDark(Pix* gray);
 
     // Turns light print on dark paper, in place, into dark print on light paper: the

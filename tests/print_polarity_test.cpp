@@ -111,6 +111,42 @@ TEST(PrintPolarity, ALightLabelOnADarkStripedPackIsDarkPrint) {
     EXPECT_FALSE(PrintPolarity::isLightOnDark(asPix(photo, 6).get()));
 }
 
+// An area selected a little wider than a label whose print stands a line's height in from its
+// edge: the squares along the edge hold the label's paper and a thin band of the pack round
+// it, no print of either tone.
+TEST(PrintPolarity, ALabelsEdgeInsideTheSelectionIsNotPrint) {
+    const struct {
+        const char* name;
+        int pack;
+        Label label;
+    } selections[] = {
+        {"light print, darker pack", 25, {"white on green", 70, 240, false, Light::Even, 0, true}},
+        {"bold light print, darker pack",
+         25,
+         {"bold cream on brown", 75, 225, true, Light::Even, 0, true}},
+        {"dark print, lighter pack", 250, {"black on grey", 190, 20, false, Light::Even, 0, false}},
+    };
+    for (const int band : {3, 6, 9}) {
+        for (const auto& selection : selections) {
+            const QImage print = printed(selection.label);
+            const int margin = 28;
+            QImage area(print.width() + 2 * (band + margin), print.height() + 2 * (band + margin),
+                        QImage::Format_Grayscale8);
+            area.fill(QColor(selection.pack, selection.pack, selection.pack));
+            {
+                QPainter painter(&area);
+                const int paper = selection.label.paper;
+                painter.fillRect(area.rect().adjusted(band, band, -band, -band),
+                                 QColor(paper, paper, paper));
+                painter.drawImage(QPoint(band + margin, band + margin), print);
+            }
+            EXPECT_EQ(PrintPolarity::isLightOnDark(asPix(area, 4).get()),
+                      selection.label.expectedLightPrint)
+                << selection.name << ", a band of " << band << " pixels";
+        }
+    }
+}
+
 TEST(PrintPolarity, PicturesWithoutPrintAreTakenAsTheyAre) {
     const PixPointer paper(pixCreate(300, 200, 8));
     pixSetAllArbitrary(paper.get(), 60);
