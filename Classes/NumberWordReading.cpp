@@ -165,6 +165,16 @@ bool takesLetter(const std::string& digits, char letter) {
     return lettersOf(digits).find(letter) != std::string::npos;
 }
 
+// Whether the three `digits` are a number that takes a Roman numeral (E500iii; E1101iv's
+// four digits aside, and E161i, whose i is a letter).
+bool takesNumeral(const std::string& digits) {
+    static const std::vector<std::string> numbered = {
+        "170", "172", "262", "304", "322", "331", "332", "333", "335", "336", "339",
+        "340", "341", "342", "343", "350", "352", "420", "425", "440", "450", "451",
+        "452", "460", "500", "501", "503", "504", "514", "515", "965"};
+    return isIn(digits, numbered);
+}
+
 // A capital Roman numeral is read as ones or strokes, an I or an i offered for each:
 // "(3221)" for (322I), "450lI1" for 450III, "E-336l" for E-336I, "11011" for 1101I. After a
 // number's three digits (or E1101's four), one to three of them ending the word are its small
@@ -209,14 +219,18 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
         }
         // A T or a D that offered an I (or a one) after the first stroke is another: "440IT)" for
         // 440II, "450IID," for 450III, its last stroke run together with the bracket, "(1101ID),"
-        // for (1101II), the stroke and the bracket read apart and twice. So is a small
-        // i after a capital: "E350Ii," is E350ii. Not where a one stands before the capital,
-        // or is it: that may be the one read twice ("E-331Iii)," is E-331ii).
+        // for (1101II), the stroke and the bracket read apart and twice. So is one that is the
+        // first, after digits that take a numeral and no letter ("(350D)," for (350I)). So is a
+        // small i after a capital: "E350Ii," is E350ii. Not where a one stands before the
+        // capital, or is it: that may be the one read twice ("E-331Iii)," is E-331ii).
+        const std::string three =
+            digits == 3 ? word[start - 3] + word[start - 2] + word[start - 1] : std::string();
+        const bool onlyNumerals = takesNumeral(three) && lettersOf(three).empty();
         int end = start;
         while (
             end < count && end - start < 3 &&
             (isIn(word[end], {"1", "I", "l", "|", "!", "L"}) ||
-             (end > start && isIn(word[end], {"T", "D"})) ||
+             ((end > start || onlyNumerals) && isIn(word[end], {"T", "D"})) ||
              (end > start && word[end] == "i" && word[start] != "1" && word[start - 1] != "1")) &&
             (isIn("I", characters[end]) || isIn("i", characters[end]) ||
              (isIn(word[end], {"T", "D"}) && isIn("1", characters[end]))))
@@ -321,16 +335,6 @@ digitsReadAsCapitals(const std::vector<NumberWordReading::Choices>& characters) 
     for (std::size_t index = 1; index < end; ++index)
         read[index].insert(read[index].begin(), firstDigitOffered(characters[index]));
     return read;
-}
-
-// Whether the three `digits` are a number that takes a Roman numeral (E500iii; E1101iv's
-// four digits aside, and E161i, whose i is a letter).
-bool takesNumeral(const std::string& digits) {
-    static const std::vector<std::string> numbered = {
-        "170", "172", "262", "304", "322", "331", "332", "333", "335", "336", "339",
-        "340", "341", "342", "343", "350", "352", "420", "425", "440", "450", "451",
-        "452", "460", "500", "501", "503", "504", "514", "515", "965"};
-    return isIn(digits, numbered);
 }
 
 // A number whose digits came out, some or all, as the round or S-shaped letters they look
@@ -478,6 +482,12 @@ int NumberWordReading::openBracketsAfter(const std::string& text, int openBracke
             --openBrackets;
     }
     return openBrackets;
+}
+
+int NumberWordReading::openBracketsAfterWord(const std::string& word, int openBrackets) {
+    if (!word.empty() && word.find_first_not_of("([{") == std::string::npos)
+        return openBrackets;
+    return openBracketsAfter(word, openBrackets);
 }
 
 std::string NumberWordReading::read(const std::vector<Choices>& characters, int openBrackets) {

@@ -33,6 +33,11 @@ public:
     // Brackets left open after `text`, given those open before it.
     static int openBracketsAfter(const std::string& text, int openBrackets);
 
+    // Brackets left open after the whole `word` of a line. Print sets no opening bracket apart
+    // from what it holds: a word of opening brackets alone is a speck or the label's edge that
+    // the engine read as one ("[ sugar syrup"), and opens nothing.
+    static int openBracketsAfterWord(const std::string& word, int openBrackets);
+
     // A word holding digits as one reading of a picture gave it: its rectangle on the picture
     // as it was before any enlargement, the engine's confidence in it (0 to 100) and its text
     // as chosen (UTF-8).

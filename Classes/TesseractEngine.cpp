@@ -252,7 +252,7 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
                                     static_cast<float>(box.right) / enlargement,
                                     static_cast<float>(box.bottom) / enlargement,
                                     words->Confidence(tesseract::RIL_WORD), chosen});
-        openBrackets = NumberWordReading::openBracketsAfter(chosen, openBrackets);
+        openBrackets = NumberWordReading::openBracketsAfterWord(chosen, openBrackets);
         if (chosen != asRead)
             text.replace(found, asRead.size(), chosen);
         from = found + chosen.size();

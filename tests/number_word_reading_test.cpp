@@ -143,8 +143,10 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/4/4/0/I/T I/)/,", "(440ii),"},      // a T offering an I after a stroke
         {"E/4/5/0/I/I/D I/,", "E450iii,"},      // or a D
         {"(/1/1/0/1/I/D 1 0/)/,", "(1101ii),"}, // a D offering a one
-        {"E/3/5/0/I i/i/,", "E350ii,"},         // or a small i
-        {"3/5/0/i 1/1/,", "350ii,"},            // a one after an i, offering none
+        {"(/3/5/0/D ) 0 1/)/,", "(350i),"},     // first, after digits with only numerals
+        {"3/4/0/D ] 1 0 ) I/)/,", "340i),"},
+        {"E/3/5/0/I i/i/,", "E350ii,"}, // or a small i
+        {"3/5/0/i 1/1/,", "350ii,"},    // a one after an i, offering none
         {"(/1/7/2/i/1/)/,", "(172ii),"},
         {"£/4/5/0/V/i/l i/,", "£450vii,"}, // strokes after a V
         {"E/2/3/3/9/,", "E239,"},          // a digit read twice after the E
@@ -209,6 +211,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"4 1/7/2/i/,", "472i,"},           // E472's letter misread, not E172i
         {"1/0/1/i/,", "101i,"},             // one i after E101's digits
         {"9/0/5/8 B/D/.", "9058D."},        // E905 takes no d
+        {"(/1/5/0/D ) 1/)/,", "(150d),"},   // a D after digits that take a letter
+        {"(/3/4/1/D ) 0/)/,", "(341d),"},   // or offering no stroke
         {"E/1/7/2/l/l", "E172ll"},          // no stroke offered an I
         {"S/O 0/S/i/i", "SOSii"},           // E505 takes no numeral
         {"S 5/O 6/O 0/I/I/I/,", "SOOIII,"}, // a round letter offered a six, not its nought
@@ -269,6 +273,8 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;
     EXPECT_EQ(NumberWordReading::openBracketsAfter("(a [b) c", 1), 2);
     EXPECT_EQ(NumberWordReading::openBracketsAfter("a)) b", 1), 0);
+    EXPECT_EQ(NumberWordReading::openBracketsAfterWord("[", 0), 0); // a bracket standing alone
+    EXPECT_EQ(NumberWordReading::openBracketsAfterWord("(milk", 0), 1);
 }
 
 TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
