@@ -790,13 +790,18 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     }
     // A y after the digits and an i, ending the word, is a Roman iv's v when the engine
     // offered one ("1101iy" for 1101iv); so is one right after three digits ("E450y," for
-    // E450v).
-    for (int index = 2; index < count; ++index)
-        if (word[index] == "y" &&
-            ((word[index - 1] == "i" && isDigit(word[index - 2])) ||
-             countDigitsBefore(word, index) == 3) &&
-            !isLetterOrDigit(at(index + 1)) && isIn("v", characters[index]))
+    // E450v). Before a v that offered a y back, it is that v read twice ("1101iyv,").
+    for (int index = 2; index < count; ++index) {
+        if (word[index] != "y" || !isIn("v", characters[index]) ||
+            !((word[index - 1] == "i" && isDigit(word[index - 2])) ||
+              countDigitsBefore(word, index) == 3))
+            continue;
+        if (!isLetterOrDigit(at(index + 1)))
             word[index] = "v";
+        else if (at(index + 1) == "v" && isIn("y", characters[index + 1]) &&
+                 !isLetterOrDigit(at(index + 2)))
+            word[index].clear();
+    }
     // Digits that no additive number has, ending the word or followed by a Roman numeral's
     // i's: the last digit is the number's letter misread, when the engine offered one for
     // it. Four digits that make no such number ("1721" for 172i, "1619" for 161g, "1608" for

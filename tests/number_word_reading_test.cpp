@@ -151,10 +151,11 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"£/4/5/0/V/i/l i/,", "£450vii,"}, // strokes after a V
         {"E/2/3/3/9/,", "E239,"},          // a digit read twice after the E
         {"E/-/5/3/3/9/,", "E-539,"},
-        {"E/3/4/1/1/I/I/,", "E341ii,"},  // before a numeral in capitals
-        {"3/4/3/{ j ) i/i/,", "343ii,"}, // an opening bracket among the i's
-        {"E/4/5/0/y v u/,", "E450v,"},   // a y for a numeral's v
-        {"(/4/5/2/\\ i/v/)", "(452iv)"}, // a slash for the i of iv
+        {"E/3/4/1/1/I/I/,", "E341ii,"},        // before a numeral in capitals
+        {"3/4/3/{ j ) i/i/,", "343ii,"},       // an opening bracket among the i's
+        {"E/4/5/0/y v u/,", "E450v,"},         // a y for a numeral's v
+        {"£/1/1/0/1/i/y v/v y/,", "£1101iv,"}, // the v read twice, once as a y
+        {"(/4/5/2/\\ i/v/)", "(452iv)"},       // a slash for the i of iv
         // A letter after digits that take none: the digit offered that makes a number of them
         {"1/6/2 1/f/,", "161f,"},
         {"1/6/4 1 3 i/j ) i/,", "161j,"},
