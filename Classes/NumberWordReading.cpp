@@ -802,6 +802,18 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                  !isLetterOrDigit(at(index + 2)))
             word[index].clear();
     }
+    // A percent sign after an E and three digits that take a numeral, ending the word, is the
+    // numeral's i where the engine offered one ("E-350%," for E-350i,): no share is written
+    // after an E.
+    for (int index = 4; index < count; ++index) {
+        if (word[index] != "%" || !isIn("i", characters[index]) ||
+            countDigitsBefore(word, index) != 3 || isLetterOrDigit(at(index + 1)) ||
+            !takesNumeral(word[index - 3] + word[index - 2] + word[index - 1]))
+            continue;
+        const std::string prefix = word[index - 4] == "-" ? at(index - 5) : word[index - 4];
+        if (isIn(prefix, {"E", "£", "€"}))
+            word[index] = "i";
+    }
     // Digits that no additive number has, ending the word or followed by a Roman numeral's
     // i's: the last digit is the number's letter misread, when the engine offered one for
     // it. Four digits that make no such number ("1721" for 172i, "1619" for 161g, "1608" for
@@ -838,9 +850,16 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             word[end - 2] = "%";
             word[end - 1].clear();
         } else if (noNumber && !isLetterOrDigit(at(smallIs))) {
-            const std::string letter = beforeSmallIs
-                                           ? (isIn("i", characters[end - 1]) ? "i" : std::string())
-                                           : numberLetterOffered(characters[end - 1]);
+            // Before i's, a one after three digits that take a numeral, and no one itself, is
+            // the numeral's first stroke whatever the engine offered for it ("5151i," for
+            // 515ii): a figure read twice stands beside its twin, and this one has none.
+            const bool firstStroke = end - start == 4 && smallIs - end < 3 &&
+                                     word[end - 1] == "1" && word[end - 2] != "1" &&
+                                     takesNumeral(word[start] + word[start + 1] + word[start + 2]);
+            const std::string letter =
+                beforeSmallIs
+                    ? (isIn("i", characters[end - 1]) || firstStroke ? "i" : std::string())
+                    : numberLetterOffered(characters[end - 1]);
             // After the number's E, four digits ending the word with two equal ones side by
             // side are three with one read twice: "E2339," for E239, "E-5339," for E-539.
             // A last one may be a numeral's i, which the i's counted on the picture find.
