@@ -580,10 +580,16 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool opening = isDigit(after) && (isNumberPrefix(before) || (start == 0 && onesOnly));
         // "10ta" for 101a; ones at the very end stay as read, for "451l" may as well be
         // 451i as 4511.
+        // An i after three digits that take a numeral and not that letter is no one but the
+        // numeral's ("E-341if," for E-341ii, below).
+        const int digitsBefore = countDigitsBefore(word, start);
+        const bool numeralsOnly =
+            smallI && digitsBefore == 3 && isNumberLetter(after) &&
+            takesNumeral(word[start - 3] + word[start - 2] + word[start - 1]) &&
+            !takesLetter(word[start - 3] + word[start - 2] + word[start - 1], after.front());
         const bool beforeLetter = onesOnly && isDigit(before) && isNumberLetter(after) &&
                                   !isLetterOrDigit(at(end + 1)) &&
-                                  !(smallI && isIn(after, {"i", "j"}));
-        const int digitsBefore = countDigitsBefore(word, start);
+                                  !(smallI && isIn(after, {"i", "j"})) && !numeralsOnly;
         const bool opensNumber = digitsBefore > 0 && (start == digitsBefore ||
                                                       isNumberPrefix(at(start - digitsBefore - 1)));
         // A one before a Roman numeral ending the word, where it makes the number's third
@@ -801,6 +807,22 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         else if (at(index + 1) == "v" && isIn("y", characters[index + 1]) &&
                  !isLetterOrDigit(at(index + 2)))
             word[index].clear();
+    }
+    // A number's letter after three digits that take a numeral and not that letter, and after
+    // one or two i's, ending the word, is the numeral's next stroke where the engine offered an
+    // i for it ("E-341if," for E-341ii,).
+    for (int index = 4; index < count; ++index) {
+        if (word[index - 1] != "i" || word[index] == "i" || !isNumberLetter(word[index]) ||
+            !isIn("i", characters[index]) || isLetterOrDigit(at(index + 1)))
+            continue;
+        int first = index - 1;
+        while (first > 0 && word[first - 1] == "i")
+            --first;
+        if (index - first > 2 || countDigitsBefore(word, first) != 3)
+            continue;
+        const std::string three = word[first - 3] + word[first - 2] + word[first - 1];
+        if (takesNumeral(three) && !takesLetter(three, word[index].front()))
+            word[index] = "i";
     }
     // A percent sign after an E and three digits that take a numeral, ending the word, is the
     // numeral's i where the engine offered one ("E-350%," for E-350i,): no share is written
