@@ -66,6 +66,11 @@ int countDigitsBefore(const std::vector<std::string>& word, int index) {
     return digits;
 }
 
+// The three characters before `index` as one string: a number's digits before what follows.
+std::string threeBefore(const std::vector<std::string>& word, int index) {
+    return word[index - 3] + word[index - 2] + word[index - 1];
+}
+
 // A list printed in capitals prints its numbers' letters in capitals too: "E472E", "E160A",
 // "E341III". The catalogue writes them small, so the capitals right after a number's three
 // digits (or E1101's four) that make its letter or its Roman numeral, ending the word, are
@@ -223,8 +228,7 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
         // first, after digits that take a numeral and no letter ("(350D)," for (350I)). So is a
         // small i after a capital: "E350Ii," is E350ii. Not where a one stands before the
         // capital, or is it: that may be the one read twice ("E-331Iii)," is E-331ii).
-        const std::string three =
-            digits == 3 ? word[start - 3] + word[start - 2] + word[start - 1] : std::string();
+        const std::string three = digits == 3 ? threeBefore(word, start) : std::string();
         const bool onlyNumerals = takesNumeral(three) && lettersOf(three).empty();
         int end = start;
         while (
@@ -583,10 +587,9 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         // An i after three digits that take a numeral and not that letter is no one but the
         // numeral's ("E-341if," for E-341ii, below).
         const int digitsBefore = countDigitsBefore(word, start);
-        const bool numeralsOnly =
-            smallI && digitsBefore == 3 && isNumberLetter(after) &&
-            takesNumeral(word[start - 3] + word[start - 2] + word[start - 1]) &&
-            !takesLetter(word[start - 3] + word[start - 2] + word[start - 1], after.front());
+        const bool numeralsOnly = smallI && digitsBefore == 3 && isNumberLetter(after) &&
+                                  takesNumeral(threeBefore(word, start)) &&
+                                  !takesLetter(threeBefore(word, start), after.front());
         const bool beforeLetter = onesOnly && isDigit(before) && isNumberLetter(after) &&
                                   !isLetterOrDigit(at(end + 1)) &&
                                   !(smallI && isIn(after, {"i", "j"})) && !numeralsOnly;
@@ -820,7 +823,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             --first;
         if (index - first > 2 || countDigitsBefore(word, first) != 3)
             continue;
-        const std::string three = word[first - 3] + word[first - 2] + word[first - 1];
+        const std::string three = threeBefore(word, first);
         if (takesNumeral(three) && !takesLetter(three, word[index].front()))
             word[index] = "i";
     }
@@ -830,7 +833,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     for (int index = 4; index < count; ++index) {
         if (word[index] != "%" || !isIn("i", characters[index]) ||
             countDigitsBefore(word, index) != 3 || isLetterOrDigit(at(index + 1)) ||
-            !takesNumeral(word[index - 3] + word[index - 2] + word[index - 1]))
+            !takesNumeral(threeBefore(word, index)))
             continue;
         const std::string prefix = word[index - 4] == "-" ? at(index - 5) : word[index - 4];
         if (isIn(prefix, {"E", "£", "€"}))
@@ -877,7 +880,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             // 515ii): a figure read twice stands beside its twin, and this one has none.
             const bool firstStroke = end - start == 4 && smallIs - end < 3 &&
                                      word[end - 1] == "1" && word[end - 2] != "1" &&
-                                     takesNumeral(word[start] + word[start + 1] + word[start + 2]);
+                                     takesNumeral(threeBefore(word, start + 3));
             const std::string letter =
                 beforeSmallIs
                     ? (isIn("i", characters[end - 1]) || firstStroke ? "i" : std::string())
