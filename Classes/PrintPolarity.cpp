@@ -40,61 +40,69 @@ struct GrayPixels {
     }
 };
 
-// The share of a square's pixels on the `dark` side of `middle` that lie in strokes, by the
-// runs of that side through them across and down, followed past the square's edge.
-double shareInStrokes(const GrayPixels& picture, int left, int top, int width, int height,
-                      int middle, bool dark) {
-    const auto onSide = [&](int column, int row) {
-        return (picture.at(column, row) < middle) == dark;
-    };
-    // Each pixel's run across and down, counted no further than past the longest stroke.
-    std::vector<int> runs[2] = {std::vector<int>(static_cast<std::size_t>(width) * height, 0),
-                                std::vector<int>(static_cast<std::size_t>(width) * height, 0)};
-    for (const bool across : {true, false}) {
-        std::vector<int>& run = runs[across ? 0 : 1];
-        const int lines = across ? height : width;
-        const int length = across ? width : height;
-        const int origin = across ? left : top;
-        const int end = across ? picture.width : picture.height;
-        for (int line = 0; line < lines; ++line) {
-            const auto side = [&](int step) {
-                return across ? onSide(left + step, top + line) : onSide(left + line, top + step);
-            };
-            for (int step = 0; step < length;) {
-                if (!side(step)) {
-                    ++step;
-                    continue;
-                }
-                const int first = step;
-                while (step < length && side(step))
-                    ++step;
-                int runLength = step - first;
-                for (int before = first - 1;
-                     origin + before >= 0 && side(before) && runLength <= kLongestStroke; --before)
-                    ++runLength;
-                for (int after = step;
-                     origin + after < end && side(after) && runLength <= kLongestStroke; ++after)
-                    ++runLength;
-                for (int inRun = first; inRun < step; ++inRun)
-                    run[across ? static_cast<std::size_t>(line) * width + inRun
-                               : static_cast<std::size_t>(inRun) * width + line] = runLength;
+// Each pixel's run of the `dark` side of `middle` through it, across the square's rows when
+// `Across`, else down its columns, followed past the square's edge but counted no further than
+// past the longest stroke; 0 for pixels on the other side. `run` holds the square row by row.
+template <bool Across>
+void sideRuns(const GrayPixels& picture, int left, int top, int width, int height, int middle,
+              bool dark, std::vector<int>& run) {
+    const int lines = Across ? height : width;
+    const int length = Across ? width : height;
+    const int origin = Across ? left : top;
+    const int end = Across ? picture.width : picture.height;
+    for (int line = 0; line < lines; ++line) {
+        const auto side = [&](int step) {
+            const int column = Across ? left + step : left + line;
+            const int row = Across ? top + line : top + step;
+            return (picture.at(column, row) < middle) == dark;
+        };
+        for (int step = 0; step < length;) {
+            if (!side(step)) {
+                ++step;
+                continue;
             }
+            const int first = step;
+            while (step < length && side(step))
+                ++step;
+            int runLength = step - first;
+            for (int before = first - 1;
+                 origin + before >= 0 && side(before) && runLength <= kLongestStroke; --before)
+                ++runLength;
+            for (int after = step;
+                 origin + after < end && side(after) && runLength <= kLongestStroke; ++after)
+                ++runLength;
+            for (int inRun = first; inRun < step; ++inRun)
+                run[Across ? static_cast<std::size_t>(line) * width + inRun
+                           : static_cast<std::size_t>(inRun) * width + line] = runLength;
         }
     }
-    long pixels = 0;
+}
+
+// The share of a square's pixels on the `dark` side of `middle` that lie in strokes, by the
+// runs of that side through them across and down. `across` and `down` are room for the runs,
+// kept from square to square.
+double shareInStrokes(const GrayPixels& picture, int left, int top, int width, int height,
+                      int middle, bool dark, std::vector<int>& across, std::vector<int>& down) {
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    across.assign(pixels, 0);
+    down.assign(pixels, 0);
+    sideRuns<true>(picture, left, top, width, height, middle, dark, across);
+    sideRuns<false>(picture, left, top, width, height, middle, dark, down);
+    long onSide = 0;
     long stroked = 0;
-    for (std::size_t index = 0; index < runs[0].size(); ++index) {
-        const auto [shorter, longer] = std::minmax(runs[0][index], runs[1][index]);
+    for (std::size_t index = 0; index < pixels; ++index) {
+        const auto [shorter, longer] = std::minmax(across[index], down[index]);
         if (shorter == 0)
             continue;
-        ++pixels;
+        ++onSide;
         if (shorter <= kWidestStroke && longer <= kLongestStroke)
             ++stroked;
     }
-    return pixels ? static_cast<double>(stroked) / pixels : 0;
+    return onSide ? static_cast<double>(stroked) / onSide : 0;
 }
 
-Verdict squareVerdict(const GrayPixels& picture, int left, int top, int width, int height) {
+Verdict squareVerdict(const GrayPixels& picture, int left, int top, int width, int height,
+                      std::vector<int>& across, std::vector<int>& down) {
     std::array<int, 256> counts{};
     for (int row = top; row < top + height; ++row)
         for (int column = left; column < left + width; ++column)
@@ -117,7 +125,8 @@ Verdict squareVerdict(const GrayPixels& picture, int left, int top, int width, i
     if (share >= kMinority && share <= kMajority)
         return Verdict::None;
     const bool darkPrint = share < kMinority;
-    if (shareInStrokes(picture, left, top, width, height, middle, darkPrint) < kLeastInStrokes)
+    if (shareInStrokes(picture, left, top, width, height, middle, darkPrint, across, down) <
+        kLeastInStrokes)
         return Verdict::None;
     return darkPrint ? Verdict::DarkPrint : Verdict::LightPrint;
 }
@@ -132,6 +141,8 @@ bool PrintPolarity::isLightOnDark(Pix* gray) {
     const GrayPixels picture{pixGetData(gray), pixGetWpl(gray), width, height};
     int darkPrint = 0;
     int lightPrint = 0;
+    std::vector<int> acrossRuns;
+    std::vector<int> downRuns;
     // Squares of a whole side each; the last row and column take what is left over.
     const int across = std::max(1, width / kSquare);
     const int down = std::max(1, height / kSquare);
@@ -141,7 +152,8 @@ bool PrintPolarity::isLightOnDark(Pix* gray) {
         for (int i = 0; i < across; ++i) {
             const int left = i * width / across;
             const int right = (i + 1) * width / across;
-            switch (squareVerdict(picture, left, top, right - left, bottom - top)) {
+            switch (squareVerdict(picture, left, top, right - left, bottom - top, acrossRuns,
+                                  downRuns)) {
             case Verdict::DarkPrint:
                 ++darkPrint;
                 break;
