@@ -144,6 +144,95 @@ std::pair<int, int> inkEnds(const Part& part, const std::vector<bool>& ink, int 
     return {left, right};
 }
 
+// Whether `part` closes round paper, as a nought or an eight does: paper within its rectangle
+// that no path of paper leads out of.
+bool enclosesPaper(const Part& part, const std::vector<bool>& ink, int width) {
+    const int height = static_cast<int>(ink.size()) / width;
+    const int left = std::max(0, part.left - 1);
+    const int right = std::min(width - 1, part.right + 1);
+    const int top = std::max(0, part.top - 1);
+    const int bottom = std::min(height - 1, part.bottom + 1);
+    const int across = right - left + 1;
+    std::vector<bool> reached(static_cast<std::size_t>(across) * (bottom - top + 1));
+    std::vector<std::pair<int, int>> pending;
+    const auto reach = [&](int x, int y) {
+        const std::size_t at = static_cast<std::size_t>(y - top) * across + (x - left);
+        if (!ink[y * width + x] && !reached[at]) {
+            reached[at] = true;
+            pending.emplace_back(x, y);
+        }
+    };
+    for (int x = left; x <= right; ++x) {
+        reach(x, top);
+        reach(x, bottom);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        reach(left, y);
+        reach(right, y);
+    }
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (x > left)
+            reach(x - 1, y);
+        if (x < right)
+            reach(x + 1, y);
+        if (y > top)
+            reach(x, y - 1);
+        if (y < bottom)
+            reach(x, y + 1);
+    }
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (!ink[y * width + x] &&
+                !reached[static_cast<std::size_t>(y - top) * across + (x - left)])
+                return true;
+    return false;
+}
+
+// Whether `strokes` found across a part as tall as the digits are i's whose dots blur has joined
+// to them: strokes alike in width (the widest at most half as wide again as the narrowest)
+// that reach to the part's sides and go on straight up to its top, each its dot's column, with
+// paper between them from top to foot but for a bridge of blur, and no paper closed in. A digit's
+// curves and diagonals leave ink beside its stem or lean away from it above the middle, and a
+// nought closes over and under its sides.
+bool standLikeIs(const Part& part, const std::vector<Part>& strokes, const std::vector<bool>& ink,
+                 int width, int line, int fullHeight) {
+    const auto [narrowest, widest] =
+        std::minmax_element(strokes.begin(), strokes.end(),
+                            [](const Part& a, const Part& b) { return a.width() < b.width(); });
+    const int slack = std::max(1, fullHeight / 12);
+    if (widest->width() * 2 > narrowest->width() * 3 || strokes.front().left - part.left > slack ||
+        part.right - strokes.back().right > slack || enclosesPaper(part, ink, width))
+        return false;
+    // The dots stand over the stems: the ink of the part's top row reaches out as far as the
+    // strokes do across the middle, where a round digit's sides curve in.
+    const auto [topLeft, topRight] = inkEnds(part, ink, width, part.top);
+    const int edgeSlack = std::max(1, fullHeight / 16);
+    if (topLeft - strokes.front().left > edgeSlack || strokes.back().right - topRight > edgeSlack)
+        return false;
+    const auto inkRows = [&](int x, int from, int to) {
+        int dark = 0;
+        for (int y = from; y <= to; ++y)
+            dark += ink[y * width + x] ? 1 : 0;
+        return dark;
+    };
+    const int upper = line - fullHeight / 2;
+    for (std::size_t at = 0; at < strokes.size(); ++at) {
+        const Part& stroke = strokes[at];
+        if (2 * inkRows((stroke.left + stroke.right) / 2, part.top, upper - 1) < upper - part.top)
+            return false;
+        if (at == 0)
+            continue;
+        int leastBetween = part.height();
+        for (int x = strokes[at - 1].right + 1; x < stroke.left; ++x)
+            leastBetween = std::min(leastBetween, inkRows(x, part.top, part.bottom));
+        if (leastBetween * 5 > part.height())
+            return false;
+    }
+    return true;
+}
+
 // The middle of `part`'s stem: the median leftmost and rightmost ink of its rows from `from` to
 // `to` hundredths of its height that hold any; nullopt where none does.
 std::optional<std::pair<int, int>> stem(const Part& part, const std::vector<bool>& ink, int width,
@@ -495,11 +584,12 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
             strokes.push_back(part);
             continue;
         }
-        if (standsOnLine && upright && part.height() * 100 <= 85 * full &&
-            part.width() * 100 <= 90 * full) {
-            // Small i's run together at their feet or by blur.
+        if (standsOnLine && upright && part.width() * 100 <= 90 * full) {
+            // Small i's run together at their feet or by blur; where blur has joined their dots
+            // to them too, the part stands as tall as the digits (see standLikeIs).
             const std::vector<Part> across = strokesAcross(part, ink, width, line, full);
-            if (across.empty())
+            if (across.empty() || (part.height() * 100 > 85 * full &&
+                                   !standLikeIs(part, across, ink, width, line, full)))
                 break;
             strokes.insert(strokes.end(), across.rbegin(), across.rend());
             continue;
@@ -510,11 +600,12 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     // Ones at the end of the digits: a one with a foot is wider than a stroke and was not
     // taken. One with only its flag is taken; it is as tall as the digits, where small i's are
     // shorter, and wider than the i's after it. Where the i's are as tall (their dots joined by
-    // blur) and as wide, the leftmost stroke is taken for the one.
+    // blur) and as wide, the leftmost stroke is taken for the one. Strokes found within one
+    // part (they count no pixels of their own) are i's run together, not a one.
     int is = static_cast<int>(strokes.size());
     for (int one = 0; one < onesBefore && is > 0; ++one) {
         const Part& leftmost = strokes[is - 1];
-        if (leftmost.height() * 100 <= 85 * full ||
+        if (leftmost.pixels == 0 || leftmost.height() * 100 <= 85 * full ||
             (leftmost.width() * 100 > kWidestStroke * full &&
              isSerifedCapitalI(leftmost, ink, width, full)))
             break;

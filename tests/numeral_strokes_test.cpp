@@ -108,6 +108,43 @@ TEST(NumeralStrokesTest, CountsIsAfterDigitsRunTogetherBetweenBrackets) {
     }
 }
 
+// Blur that joins each i's dot to its stem makes the i's as tall as the digits, and a bridge of
+// it runs the two into one stretch of ink: they are still two i's, and not a one. A nought or
+// a four as tall splits into two strokes across its middle too, but a nought closes paper in
+// and a four's diagonal leans away from its stem above the middle.
+TEST(NumeralStrokesTest, CountsIsWhoseDotsBlurJoinedToThem) {
+    const Word digits{"E451", "DejaVu Sans", 30, false, 0, 1, 2};
+    QFont font(QString::fromLatin1(digits.family));
+    font.setPixelSize(digits.pixelSize);
+    const QRect box = QFontMetrics(font).tightBoundingRect(QString::fromLatin1(digits.text));
+    QImage picture(box.width() + 2 * box.height(), box.height(), QImage::Format_Grayscale8);
+    picture.fill(QColor(200, 200, 200));
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(QColor(60, 60, 60));
+    painter.drawText(-box.left(), -box.top(), QString::fromLatin1(digits.text));
+    const int stem = 4;
+    const int first = box.width() + 4;
+    const int second = first + stem + 4;
+    painter.fillRect(first, 0, stem, box.height(), QColor(60, 60, 60));
+    painter.fillRect(second, 0, stem, box.height(), QColor(60, 60, 60));
+    painter.fillRect(first, box.height() / 3, second - first, 1, QColor(60, 60, 60));
+    painter.end();
+    EXPECT_EQ(NumeralStrokes::trailingIs(picture.constBits(), picture.width(), picture.height(),
+                                         static_cast<int>(picture.bytesPerLine()),
+                                         second + stem + 1, 0, 1),
+              2);
+
+    for (const char* family :
+         {"DejaVu Sans", "Liberation Sans", "Liberation Sans Narrow", "Liberation Serif"})
+        for (int size : {16, 20, 26, 32, 40})
+            for (const char* text : {"440i,", "E304i,", "(E-340i),"}) {
+                const Word word{text, family, size, true, text[0] == '(' ? 2 : 1, 0, 1};
+                EXPECT_EQ(isCounted(printed(word), word), 1)
+                    << text << " " << family << " " << size;
+            }
+}
+
 TEST(NumeralStrokesTest, PrintTooSmallOrTooFaintIsNotCounted) {
     const Word small{"172iii.", "DejaVu Sans", 8, false, 1, 0, 0};
     EXPECT_EQ(isCounted(printed(small), small), 0);
