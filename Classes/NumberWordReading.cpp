@@ -180,6 +180,12 @@ bool takesNumeral(const std::string& digits) {
     return isIn(digits, numbered);
 }
 
+// Whether the three `digits` take a Roman numeral and no letter: what follows them is i's.
+// E450 is left out: its h is as often a lone i as two run together.
+bool takesNumeralStemsOnly(const std::string& digits) {
+    return takesNumeral(digits) && lettersOf(digits).empty() && digits != "450";
+}
+
 // A capital Roman numeral is read as ones or strokes, an I or an i offered for each:
 // "(3221)" for (322I), "450lI1" for 450III, "E-336l" for E-336I, "11011" for 1101I. After a
 // number's three digits (or E1101's four), one to three of them ending the word are its small
@@ -776,6 +782,9 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool sign = word[index].size() > 1 || isIn(word[index], {"\\", "/"});
         const bool after161 = digits == 3 && spells(word, index - 3, "161");
         const bool onlyE161s = isIn(word[index], {"g", "h"}) && !after161;
+        // An h after digits that take only numerals is their ii run together, read below.
+        if (word[index] == "h" && digits == 3 && takesNumeralStemsOnly(threeBefore(word, index)))
+            break;
         const bool strangeLetter =
             digits == 3 && isLetterOrDigit(word[index]) &&
             ((!isNumberLetter(word[index]) && !isIn(word[index], {"l", "v", "x"})) || onlyE161s);
@@ -839,6 +848,24 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         if (isIn(prefix, {"E", "£", "€"}))
             word[index] = "i";
     }
+    // A colon right after three digits that take a numeral is its first i, the dot over a
+    // stroke that blur has shortened ("420:," for 420i, "420:i," for 420ii): no label sets a
+    // colon before a comma or a bracket, nor after an E's number. Before nothing else, it
+    // may end a heading.
+    for (int index = 3; index < count; ++index) {
+        if (word[index] != ":" || countDigitsBefore(word, index) != 3 ||
+            !takesNumeral(threeBefore(word, index)))
+            continue;
+        int end = index + 1;
+        while (end < count && end - index <= 2 && word[end] == "i")
+            ++end;
+        const bool afterE =
+            index >= 4 &&
+            (isIn(word[index - 4], {"E", "£", "€"}) ||
+             (word[index - 4] == "-" && index >= 5 && isIn(word[index - 5], {"E", "£", "€"})));
+        if (!isLetterOrDigit(at(end)) && !isIn(at(end), {":", ";"}) && (end < count || afterE))
+            word[index] = "i";
+    }
     // Digits that no additive number has, ending the word or followed by a Roman numeral's
     // i's: the last digit is the number's letter misread, when the engine offered one for
     // it. Four digits that make no such number ("1721" for 172i, "1619" for 161g, "1608" for
@@ -894,7 +921,15 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             int twice = end - 1;
             while (twice > start && word[twice] != word[twice - 1])
                 --twice;
-            if (!letter.empty())
+            // An 8 after three digits that take only numerals is their ii, dots and feet run
+            // together by blur, where the engine offered an i or an h for it ("(3528)." for
+            // (352ii).): no lone i is read as an 8.
+            const bool twoStems = !beforeSmallIs && end - start == 4 && word[end - 1] == "8" &&
+                                  (letter == "i" || letter == "h") &&
+                                  takesNumeralStemsOnly(threeBefore(word, start + 3));
+            if (twoStems)
+                word[end - 1] = "ii";
+            else if (!letter.empty())
                 word[end - 1] = letter;
             else if (afterE && end - start == 4 && !beforeSmallIs && twice > start &&
                      word[end - 1] != "1")
@@ -1038,14 +1073,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         break;
     }
     // An h after digits that take only Roman numerals, ending the word, is their ii, its two
-    // stems run together ("E340h," for E340ii): no letter follows those digits. E450 is left
-    // out, as the rule was measured.
+    // stems run together ("E340h," for E340ii, "E-343H," for E-343ii): no letter follows
+    // those digits.
     for (int index = 3; index < count; ++index) {
         const int digits = countDigitsBefore(word, index);
         if (word[index] != "h" || isLetterOrDigit(at(index + 1)) || (digits != 3 && digits != 4))
             continue;
         const std::string number = joined({word.begin() + index - digits, word.begin() + index});
-        if (number == "1101" || (takesNumeral(number) && number != "450"))
+        if (number == "1101" || takesNumeralStemsOnly(number))
             word[index] = "ii";
     }
     return joined(word);

@@ -161,6 +161,12 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/4/5/0/y v u/,", "E450v,"},         // a y for a numeral's v
         {"£/1/1/0/1/i/y v/v y/,", "£1101iv,"}, // the v read twice, once as a y
         {"(/4/5/2/\\ i/v/)", "(452iv)"},       // a slash for the i of iv
+        {"E/-/3/4/3/H 8 i/,", "E-343ii,"},     // an H for ii, though an i was offered
+        {"(/3/5/2/8 i 9/)/.", "(352ii)."},     // an 8 for ii, offering an i
+        {"E/-/3/4/1/8 0 H/,", "E-341ii,"},     // or an H
+        {"4/2/0/: 1 t i/,", "420i,"},          // a colon for the i, before a comma
+        {"4/2/0/: i/i/,", "420ii,"},
+        {"E/5/1/4/: . i", "E514i"}, // or ending an E's number
         // A letter after digits that take none: the digit offered that makes a number of them
         {"1/6/2 1/f/,", "161f,"},
         {"1/6/4 1 3 i/j ) i/,", "161j,"},
@@ -205,6 +211,11 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/0/0/1 a", "1001"},
         {"1/0/0/1 I", "1001"},    // E1001, not E100i
         {"1/6/1/h b/,", "161h,"}, // E161h
+        {"4/5/0/h i/,", "450i,"}, // E450's h is as often a lone i
+        {"4/5/0/8 i/,", "450i,"},
+        {"4/7/9/8 B/,", "479b,"}, // an 8 after digits that take a letter
+        {"(/4/5/0/:", "(450:"},   // a colon ending the word after a bracket
+        {"3/5/2/; ,/,", "352;,"}, // a semicolon is no i
         {"1/1/0/1/i 1", "1101i"},
         {"4/1/4/0/1 i/,", "41401,"},        // five alone: a stray digit before E1401
         {"(/2/9 %/6/)", "(296)"},           // E296
