@@ -1206,6 +1206,8 @@ bool isWrittenAsNumber(const std::string& word) {
 
 std::string NumberWordReading::withSurerWords(std::string text, const std::vector<ReadWord>& words,
                                               const std::vector<ReadWord>& other, float margin) {
+    // The other reading's words that replaced one of this reading's.
+    std::vector<bool> taken(other.size());
     std::size_t from = 0;
     for (const ReadWord& word : words) {
         const std::size_t found = text.find(word.text, from);
@@ -1233,13 +1235,31 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
             continue;
         text.replace(found, word.text.size(), there->text);
         from = found + there->text.size();
+        taken[static_cast<std::size_t>(there - other.begin())] = true;
     }
-    for (const ReadWord& read : other) {
+    for (std::size_t index = 0; index < other.size(); ++index) {
+        if (taken[index])
+            continue;
+        const ReadWord& read = other[index];
+        const DigitRun number = digitRun(read.text);
+        // A word of this reading there that holds only a piece of the number's digits ("£5" of
+        // "£5 Mil," for "E514ii,") is the number broken apart, and takes no place.
+        const auto pieceOf = [&](const std::string& word) {
+            std::string digits;
+            for (const char c : word)
+                if (c >= '0' && c <= '9')
+                    digits += c;
+            return word.find('%') == std::string::npos && readsNoNumber(word, number.digits) &&
+                   number.digits.size() > digits.size() &&
+                   (number.digits.compare(0, digits.size(), digits) == 0 ||
+                    number.digits.compare(number.digits.size() - digits.size(), digits.size(),
+                                          digits) == 0);
+        };
         const bool overlaps = std::any_of(words.begin(), words.end(), [&](const ReadWord& word) {
             return word.left <= read.right && read.left <= word.right && word.top <= read.bottom &&
-                   read.top <= word.bottom;
+                   read.top <= word.bottom && !pieceOf(word.text);
         });
-        if (overlaps || !isWholeNumber(digitRun(read.text)) || !isWrittenAsNumber(read.text))
+        if (overlaps || !isWholeNumber(number) || !isWrittenAsNumber(read.text))
             continue;
         if (!text.empty() && text.back() != '\n')
             text += '\n';

@@ -62,10 +62,11 @@ public:
     // "E-1101111," against "E-1101iii,"), unless either holds a percent sign. A percentage
     // whose sign this reading took for a 9 is taken as the other reads it, however sure the
     // engine is ("(419)," against "(41%),"). Words that differ otherwise are left as read.
-    // A whole number the other reading gives where no word of `words` stands, written as a
-    // number is printed ("495),", "E333i", "(E470b,": an opening bracket, the E and a hyphen
-    // before its digits at most), follows the text on a line of its own: this reading lost
-    // the word.
+    // A whole number the other reading gives where no word of `words` stands, or only words
+    // that hold a piece of its digits and no number ("£5" of "£5 Mil," against "E514ii,"),
+    // written as a number is printed ("495),", "E333i", "(E470b,": an opening bracket, the E
+    // and a hyphen before its digits at most), follows the text on a line of its own: this
+    // reading lost the word or broke it apart.
     static std::string withSurerWords(std::string text, const std::vector<ReadWord>& words,
                                       const std::vector<ReadWord>& other, float margin);
 };

@@ -461,3 +461,21 @@ TEST(NumberWordReading, AddsTheOtherReadingsNumberWhereTheFirstReadNoWord) {
         EXPECT_EQ(NumberWordReading::withSurerWords("E960,", first, other, 5), expected) << word;
     }
 }
+
+TEST(NumberWordReading, AddsTheOtherReadingsNumberWhereTheFirstBrokeItApart) {
+    // The first reading broke "E514ii," in two at the same place: "£5" and "Mil,"; only "£5"
+    // holds a digit. The other reading's word spans both.
+    const NumberWordReading::ReadWord piece{10, 10, 30, 22, 75, "£5"};
+    const auto taken = [&](const std::string& first, const std::string& other) {
+        NumberWordReading::ReadWord read = piece;
+        read.text = first;
+        return NumberWordReading::withSurerWords(first + " Mil,", {read},
+                                                 {{10, 10, 70, 22, 50, other}}, 5);
+    };
+    EXPECT_EQ(taken("£5", "E514ii,"), "£5 Mil,\nE514ii,\n");
+    EXPECT_EQ(taken("E51", "E514ii,"), "E51 Mil,\nE514ii,\n");
+    // Left as read: a number there, digits that are no piece of the other's, a percentage.
+    EXPECT_EQ(taken("E514", "E514ii,"), "E514 Mil,");
+    EXPECT_EQ(taken("£7", "E514ii,"), "£7 Mil,");
+    EXPECT_EQ(taken("(41%)", "(419),"), "(41%) Mil,");
+}
