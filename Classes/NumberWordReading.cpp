@@ -201,11 +201,15 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
             continue;
         // A one or a stroke before a V or an X ending the word is the numeral's I: "4501X." for
         // 450IX, "E-452lv" for E-452iv, "(452\\v)" for (452iv), its i's slant read as a slash.
+        // So is a t, a v or a percent sign that offered an i, after digits that take a numeral
+        // ("452vv," or "452%v." for 452iv): no numeral has a v twice.
         const std::string after = start + 1 < count ? word[start + 1] : std::string();
         const bool oneOffersI = isIn("I", characters[start]) || isIn("i", characters[start]);
+        const bool offersStroke = isIn(word[start], {"t", "v", "V", "%"}) && oneOffersI &&
+                                  takesNumeral(threeBefore(word, start));
         if (isIn(after, {"V", "X", "v", "x"}) &&
             (start + 2 == count || !isLetterOrDigit(word[start + 2])) &&
-            (isIn(word[start], {"l", "|", "\\", "/"}) ||
+            (isIn(word[start], {"l", "|", "\\", "/"}) || offersStroke ||
              (isIn(word[start], {"1", "I"}) && oneOffersI)) &&
             (e1101 || word[start] != "1" ||
              !mayBeFourDigitNumber({word[start - 3], word[start - 2], word[start - 1], "1"}))) {

@@ -161,6 +161,8 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/4/5/0/y v u/,", "E450v,"},         // a y for a numeral's v
         {"£/1/1/0/1/i/y v/v y/,", "£1101iv,"}, // the v read twice, once as a y
         {"(/4/5/2/\\ i/v/)", "(452iv)"},       // a slash for the i of iv
+        {"4/5/2/v y i/v/,", "452iv,"},         // a v, offering an i, before the v
+        {"4/5/2/% \\ i/v/.", "452iv."},        // or a percent sign
         {"E/-/3/4/3/H 8 i/,", "E-343ii,"},     // an H for ii, though an i was offered
         {"(/3/5/2/8 i 9/)/.", "(352ii)."},     // an 8 for ii, offering an i
         {"E/-/3/4/1/8 0 H/,", "E-341ii,"},     // or an H
@@ -209,9 +211,11 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"3/5/0/i 1/i", "350ii"},         // and so is one before an i
         {"1/4/5/0 a", "1450"},            // E1450 has four digits
         {"1/0/0/1 a", "1001"},
-        {"1/0/0/1 I", "1001"},    // E1001, not E100i
-        {"1/6/1/h b/,", "161h,"}, // E161h
-        {"4/5/0/h i/,", "450i,"}, // E450's h is as often a lone i
+        {"1/0/0/1 I", "1001"},       // E1001, not E100i
+        {"1/6/1/h b/,", "161h,"},    // E161h
+        {"4/5/0/h i/,", "450i,"},    // E450's h is as often a lone i
+        {"4/7/2/v i/v/,", "472vv,"}, // E472 takes no numeral
+        {"4/5/2/v y/v/,", "452vv,"}, // no i offered
         {"4/5/0/8 i/,", "450i,"},
         {"4/7/9/8 B/,", "479b,"}, // an 8 after digits that take a letter
         {"(/4/5/0/:", "(450:"},   // a colon ending the word after a bracket
