@@ -658,10 +658,16 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
         --firstDigit;
     const std::size_t is = numeralEnd - firstI;
     const std::size_t digits = firstI - firstDigit;
-    // Ones at the end of the digits stand as upright as the i's after them.
+    // Ones at the end of the digits stand as upright as the i's after them. A serif one whose
+    // flag blur has spread into the look of an I's serifs is counted among the i's: four
+    // strokes after such digits are the one and three i's.
     std::size_t ones = 0;
     while (ones < digits && word[firstI - 1 - ones] == '1')
         ++ones;
+    const auto counted = [&](int marks) {
+        const int strokes = countIs(marks, static_cast<int>(ones));
+        return strokes == 4 && ones > 0 ? 3 : strokes;
+    };
     if (is == 0 && !strokeAsLetter) {
         // A stroke read as a mark right after the digits: a bar, or a bracket where more close
         // than are open.
@@ -676,10 +682,10 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
         }
         if (digits < 3 || digits > 4)
             return word;
-        const int counted = countIs(marksFrom(word, end + 1), static_cast<int>(ones));
-        if (counted < 1 || counted > 3)
+        const int onPicture = counted(marksFrom(word, end + 1));
+        if (onPicture < 1 || onPicture > 3)
             return word;
-        return word.substr(0, end) + std::string(static_cast<std::size_t>(counted), 'i') +
+        return word.substr(0, end) + std::string(static_cast<std::size_t>(onPicture), 'i') +
                word.substr(end + 1);
     }
     // A capital I read twice, as a one and an I, makes one i too many; the picture's count one
@@ -690,17 +696,18 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
         ones == 0 && digits >= 3 && digits <= 4 && is > 0 && capitalIReadTwice(asRead, digits);
     if (!readTwice && (is > 2 || digits < 3 || digits > 4))
         return word;
-    const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
-    const bool oneFewer = readTwice && counted >= 1 && counted == strokes - 1;
+    const int onPicture = counted(marksFrom(word, end));
+    const bool oneFewer = readTwice && onPicture >= 1 && onPicture == strokes - 1;
     if (!oneFewer && is > 2)
         return word;
     // A stroke parted in two, counted once on the picture.
     const int readBeforeParted = isBeforeMarkAndStroke(asRead);
     const bool partedStroke = readBeforeParted >= 0 && !strokeAsLetter && ones == 0 &&
-                              counted > readBeforeParted && counted < static_cast<int>(is);
-    if (!oneFewer && !partedStroke && (counted < static_cast<int>(is + strokesRead) || counted > 3))
+                              onPicture > readBeforeParted && onPicture < static_cast<int>(is);
+    if (!oneFewer && !partedStroke &&
+        (onPicture < static_cast<int>(is + strokesRead) || onPicture > 3))
         return word;
-    return word.substr(0, firstI) + std::string(static_cast<std::size_t>(counted), 'i') +
+    return word.substr(0, firstI) + std::string(static_cast<std::size_t>(onPicture), 'i') +
            word.substr(end);
 }
 

@@ -185,6 +185,9 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"172ii.", 0, 3, "172iii.", 1, 0},
         {"E341ii,", 0, 3, "E341iii,", 1, 1},
         {"E1101i", 0, 2, "E1101ii", 0, 1},
+        // Four strokes after digits ending in a one: the one and three i's.
+        {"E1101ii,", 0, 4, "E1101iii,", 1, 1},
+        {"E341i,", 0, 4, "E341iii,", 1, 1},
         {"E452iil,", 0, 3, "E452iii,", 1, 0},
         {"450iu,", 0, 3, "450iii,", 1, 0},
         {"E-333ui,", 0, 3, "E-333iii,", 1, 0},
