@@ -1157,6 +1157,11 @@ bool isBlurredReading(const DigitRun& read, const DigitRun& surer) {
            surer.letters.find_first_not_of('i') == std::string::npos;
 }
 
+// Below this confidence the engine all but guessed a word; the other reading of it is taken
+// where the engine is this much surer of that.
+constexpr float kGuessed = 10;
+constexpr float kFarSurer = 30;
+
 // Whether `word` reads as no additive number where another reading has the number `digits`:
 // its digits broken apart (none three in a row), or run on past four with `digits` first (a
 // numeral's strokes read as ones, "E-1101111," for "E-1101iii,").
@@ -1226,8 +1231,15 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         if (there == other.end())
             continue;
         const DigitRun number = digitRun(there->text);
-        const bool surer = there->confidence >= word.confidence + margin &&
-                           isBlurredReading(digitRun(word.text), number);
+        // Where the engine all but guessed this reading's digits and is far surer of the
+        // other's, the other's number is taken however the digits differ ("F252i" at 0 against
+        // "£331ii" at 39). Its numeral's i's alone are no surer for that.
+        const DigitRun read = digitRun(word.text);
+        const bool guessed =
+            word.confidence < kGuessed && there->confidence >= word.confidence + kFarSurer &&
+            isWholeNumber(number) && isWholeNumber(read) && read.digits != number.digits;
+        const bool surer = guessed || (there->confidence >= word.confidence + margin &&
+                                       isBlurredReading(read, number));
         // Where this reading made no number of the word (its digits broken apart by blur, or a
         // numeral's strokes read as ones after them) and the other a whole one, that is taken
         // whatever the confidences, which tell the two apart no better than chance there. A

@@ -375,8 +375,13 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         // A numeral's i lost after digits ending in a one.
         {{"E-451i,", 16}, {"E-451ii,", 28}, "E-451ii,"},
         {{"1101,", 0}, {"1101iii,", 17}, "1101iii,"},
+        // Digits all but guessed, against the other's far surer ones.
+        {{"F252i", 0}, {"£331ii", 39}, "£331ii"},
         // Left as read: the engine not surer of the other, fewer i's, two digits changed, a
-        // one added, another letter, a letter lost, two numbers, two digits.
+        // one added, another letter, a letter lost, two numbers, two digits; digits not guessed
+        // or the other not far surer.
+        {{"F252i", 12}, {"£331ii", 60}, "F252i"},
+        {{"F252i", 0}, {"£331ii", 25}, "F252i"},
         {{"E215", 87}, {"E218", 79}, "E215"},
         {{"960,", 40}, {"960a,", 44}, "960,"},
         {{"(E503ii,", 0}, {"(E503i,", 50}, "(E503ii,"},
