@@ -635,15 +635,15 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
         --end;
     // A last stroke read as an l or a capital I after the i's ("E452iil,"), or the last two
-    // run together at their feet and read as a u ("450iu,"); or the first two read as a u
-    // before the last ("E-333ui,"), which the picture must show as three.
+    // run together at their feet and read as a u ("450iu,"), or at their dots as an n
+    // ("€-452in,"); or the first two read as a u before the last ("E-333ui,"), which the
+    // picture must show as three.
     const bool uBeforeStroke = end >= 3 && word[end - 1] == 'i' && word[end - 2] == 'u' &&
                                std::isdigit(static_cast<unsigned char>(word[end - 3]));
     const bool strokeAsLetter =
-        uBeforeStroke || (end >= 2 && std::strchr("lIu", word[end - 1]) && word[end - 2] == 'i');
-    const std::size_t strokesRead = uBeforeStroke                            ? 3
-                                    : strokeAsLetter && word[end - 1] == 'u' ? 2
-                                                                             : 1;
+        uBeforeStroke || (end >= 2 && std::strchr("lIun", word[end - 1]) && word[end - 2] == 'i');
+    const bool twoAsLetter = strokeAsLetter && (word[end - 1] == 'u' || word[end - 1] == 'n');
+    const std::size_t strokesRead = uBeforeStroke ? 3 : twoAsLetter ? 2 : 1;
     std::size_t firstI = uBeforeStroke ? end - 2 : strokeAsLetter ? end - 1 : end;
     const std::size_t numeralEnd = firstI;
     while (firstI > 0 && word[firstI - 1] == 'i')
