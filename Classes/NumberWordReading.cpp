@@ -792,10 +792,13 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool strangeLetter =
             digits == 3 && isLetterOrDigit(word[index]) &&
             ((!isNumberLetter(word[index]) && !isIn(word[index], {"l", "v", "x"})) || onlyE161s);
-        // A letter read twice, once as something else: "E553hb" for E553b (a Roman numeral's
-        // i's are read below: "170ti" is 170ii).
+        // A letter read twice, once as something else: "E553hb" for E553b, where the h offered
+        // a b, or "E-927hb," where it did not: an h is a b with its bowl left open (a Roman
+        // numeral's i's are read below: "170ti" is 170ii).
         if (strangeLetter && isNumberLetter(at(index + 1)) && !isIn(at(index + 1), {"i", "j"}) &&
-            !isLetterOrDigit(at(index + 2)) && isIn(word[index + 1], characters[index])) {
+            !isLetterOrDigit(at(index + 2)) &&
+            (isIn(word[index + 1], characters[index]) ||
+             (word[index] == "h" && word[index + 1] == "b"))) {
             word[index].clear();
             break;
         }

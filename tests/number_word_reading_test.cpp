@@ -49,7 +49,8 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/-/i 1/6/1/a/)", "E-161a)"}, // a small i for a one
         {"i 1/3/0", "130"},
         {"E/1/6/i 1/h/,", "E161h,"},
-        {"4/7/9/p ) b h/,", "479b,"}, // a letter no number ends in, after three digits
+        {"4/7/9/p ) b h/,", "479b,"},       // a letter no number ends in, after three digits
+        {"E/-/9/2/7/h/b h )/,", "E-927b,"}, // an h before the b: the b read twice
         {"E/9/4/3/q a g", "E943a"},
         {"(/E/-/1/7/2/1 i 3/,", "(E-172i,"}, // four digits that are no additive number
         {"1/6/1/9 g q/)", "161g)"},
@@ -213,6 +214,7 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/0/0/1 a", "1001"},
         {"1/0/0/1 I", "1001"},       // E1001, not E100i
         {"1/6/1/h b/,", "161h,"},    // E161h
+        {"1/6/1/h/b/,", "161hb,"},   // E161 takes an h
         {"4/5/0/h i/,", "450i,"},    // E450's h is as often a lone i
         {"4/7/2/v i/v/,", "472vv,"}, // E472 takes no numeral
         {"4/5/2/v y/v/,", "452vv,"}, // no i offered
