@@ -892,7 +892,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         // A percent sign read as "96" ("(4996)" for (49%), "(9.296)" or "(3,296)" for (9.2%)
         // or (3,2%): a number after a decimal point or comma is no additive's), the 9 or the 6
         // offered as the sign; or read as a 9 before the sign ("(249%)" for (24%)). After a
-        // decimal point, any two digits that offered the sign are it ("(4.450)" for (4.4%)).
+        // decimal point, any two digits that offered the sign are it ("(4.450)" for (4.4%)),
+        // and elsewhere any two that both offered it ("(2490]" for (24%]).
         const bool decimals = start >= 2 && (word[start - 1] == "." || word[start - 1] == ",") &&
                               isDigit(word[start - 2]);
         const bool percent = (end - start == 4 || (decimals && end - start >= 3)) &&
@@ -900,7 +901,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                              !isLetterOrDigit(at(end)) &&
                              (isIn("%", characters[end - 2]) || isIn("%", characters[end - 1])) &&
                              ((word[end - 2] == "9" && word[end - 1] == "6") ||
-                              (decimals && word[start - 1] == "."));
+                              (decimals && word[start - 1] == ".") ||
+                              (isIn("%", characters[end - 2]) && isIn("%", characters[end - 1])));
         const bool percentTwice = end - start == 3 && at(end) == "%" && word[end - 1] == "9" &&
                                   isIn("%", characters[end - 1]);
         if (percentTwice) {

@@ -61,6 +61,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/9/./2/9 % 5/6 % 0/)/,", "(9.2%),"}, // after a decimal point
         {"(/3/,/2/9 %/6 %/)/.", "(3,2%)."},     // or a decimal comma
         {"(/4/./4/5 % 9/0/)/,", "(4.4%),"},     // after a point, any two that offered it
+        {"(/2/4/9 % 5/0 6 %/]/,", "(24%],"},    // or any two that both offered it
         // Every digit read as the capital it looks like, in a list in capitals.
         {"E E F/S S 5 8/O O 0 Q/O O 0 Q/I I M !/I I N/, , ;", "E500ii,"},
         {"E E F/S S 5 $/O O 0 Q/0 0 O Q/I I O l/I I l/I I l/, ,", "E500iii,"},
@@ -227,6 +228,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"(/2/9 %/6/)", "(296)"},           // E296
         {"3/3/0/,/3/3 %/1/,", "330,331,"},  // after a comma, only a 96 is the sign
         {"(/4/./4/5/0/)/,", "(4.450),"},    // no sign offered
+        {"(/1/1/9 %/5 6/)/,", "(1195),"},   // the sign offered for one digit only
+        {"(/1/5/0 %/5 %/)", "(1505)"},      // E1505
         {"(/1/4/5/9 %/6/)", "(14596)"},     // five digits: a number with a stray digit
         {"E/1/4/5/1 i/1/,", "E14511,"},     // E1451 and a stray one
         {"E/1/5/0/h/,", "E150h,"},          // E150 has letters, and none was offered
