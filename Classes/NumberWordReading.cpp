@@ -1196,6 +1196,33 @@ bool centredIn(const NumberWordReading::ReadWord& box, const NumberWordReading::
     return x >= within.left && x <= within.right && y >= within.top && y <= within.bottom;
 }
 
+// Whether `word` holds the three digits of a lettered number that another reading gives
+// (`number`) with its letter read as a digit that makes four no additive number has ("(1014),"
+// against "(101a),"), or as a percent sign, which follows no three digits ("(472%)," against
+// "(472f),").
+bool isLetterReadAsSign(const std::string& word, const DigitRun& number) {
+    if (number.digits.size() != 3 || number.letters.size() != 1 ||
+        !takesLetter(number.digits, number.letters.front()))
+        return false;
+    const std::size_t at = word.find(number.digits);
+    if (at == std::string::npos ||
+        (at > 0 && std::isdigit(static_cast<unsigned char>(word[at - 1]))))
+        return false;
+    const std::size_t after = at + 3;
+    if (after >= word.size())
+        return false;
+    const bool endsAfter =
+        after + 1 == word.size() || !std::isalnum(static_cast<unsigned char>(word[after + 1]));
+    if (word[after] == '%')
+        return endsAfter;
+    if (!std::isdigit(static_cast<unsigned char>(word[after])) || !endsAfter)
+        return false;
+    std::vector<std::string> four;
+    for (std::size_t k = at; k <= after; ++k)
+        four.emplace_back(1, word[k]);
+    return !mayBeFourDigitNumber(four);
+}
+
 // Whether `word` holds a percentage whose sign was read as a 9 where `other`, another
 // reading of it, holds the sign: "(419)," against "(41%),". The sign's two rings and stroke
 // blur into a 9 in one reading and not in the other.
@@ -1252,7 +1279,8 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         const bool brokenApart = isWholeNumber(number) && readsNoNumber(word.text, number.digits) &&
                                  word.text.find('%') == std::string::npos &&
                                  there->text.find('%') == std::string::npos;
-        if (!surer && !brokenApart && !isPercentageReadAsNine(word.text, there->text))
+        if (!surer && !brokenApart && !isLetterReadAsSign(word.text, number) &&
+            !isPercentageReadAsNine(word.text, there->text))
             continue;
         text.replace(found, word.text.size(), there->text);
         from = found + there->text.size();

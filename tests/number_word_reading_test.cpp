@@ -380,6 +380,9 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         // A numeral's i lost after digits ending in a one.
         {{"E-451i,", 16}, {"E-451ii,", 28}, "E-451ii,"},
         {{"1101,", 0}, {"1101iii,", 17}, "1101iii,"},
+        // A number's letter read as a digit that makes no number, or as a percent sign.
+        {{"(1014),", 86}, {"(101a),", 47}, "(101a),"},
+        {{"(472%),", 30}, {"(472f),", 34}, "(472f),"},
         // Digits all but guessed, against the other's far surer ones.
         {{"F252i", 0}, {"£331ii", 39}, "£331ii"},
         // Left as read: the engine not surer of the other, fewer i's, two digits changed, a
@@ -387,6 +390,9 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         // or the other not far surer.
         {{"F252i", 12}, {"£331ii", 60}, "F252i"},
         {{"F252i", 0}, {"£331ii", 25}, "F252i"},
+        {{"(1505),", 86}, {"(150a),", 47}, "(1505),"}, // E1505
+        {{"(4729),", 86}, {"(472i),", 47}, "(4729),"}, // E472 takes no i
+        {{"(47%),", 30}, {"(472f),", 34}, "(47%),"},
         {{"E215", 87}, {"E218", 79}, "E215"},
         {{"960,", 40}, {"960a,", 44}, "960,"},
         {{"(E503ii,", 0}, {"(E503i,", 50}, "(E503ii,"},
