@@ -31,7 +31,7 @@ bool isNumberPrefix(const std::string& text) {
 
 // The characters taken for a one.
 bool looksLikeOne(const std::string& text) {
-    return isIn(text, {"l", "I", "|", "!", "t", "i"});
+    return isIn(text, {"l", "I", "L", "|", "!", "t", "i"});
 }
 
 // The characters taken for the small i of a Roman numeral after a number's digits.

@@ -74,7 +74,8 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"$ 5/3/0/,", "530,"},
         {"S 5/O 0/0/i/i/i", "500iii"},
         {"E/-/L 1/G 6/0/d", "E-160d"},
-        {"3/4/l 1/i/i/i/,", "341iii,"}, // a one before a Roman numeral
+        {"3/4/l 1/i/i/i/,", "341iii,"},   // a one before a Roman numeral
+        {"L 1/1/0/L 1/i/v/,", "1101iv,"}, // a capital L for a one
         {"1/1/0/l 1/i/v", "1101iv"},
         {"E/3/4/O 0/i/i/i/,", "E340iii,"}, // the third digit before the letters
         {"1/7/O 0/i/t i", "170ii"},
