@@ -29,6 +29,13 @@ bool isNumberPrefix(const std::string& text) {
     return isIn(text, {"E", "£", "€", "-", "(", "["});
 }
 
+// Whether the number's E (or a currency sign the engine takes it for) stands right before
+// `start` in `word`, a hyphen between them at most: "E-350", "£350".
+bool afterTheE(const std::vector<std::string>& word, int start) {
+    const auto isE = [&](int index) { return index >= 0 && isIn(word[index], {"E", "£", "€"}); };
+    return isE(start - 1) || (start >= 1 && word[start - 1] == "-" && isE(start - 2));
+}
+
 // The characters taken for a one.
 bool looksLikeOne(const std::string& text) {
     return isIn(text, {"l", "I", "L", "|", "!", "t", "i"});
@@ -851,8 +858,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             countDigitsBefore(word, index) != 3 || isLetterOrDigit(at(index + 1)) ||
             !takesNumeral(threeBefore(word, index)))
             continue;
-        const std::string prefix = word[index - 4] == "-" ? at(index - 5) : word[index - 4];
-        if (isIn(prefix, {"E", "£", "€"}))
+        if (afterTheE(word, index - 3))
             word[index] = "i";
     }
     // A colon right after three digits that take a numeral is its first i, the dot over a
@@ -866,11 +872,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         int end = index + 1;
         while (end < count && end - index <= 2 && word[end] == "i")
             ++end;
-        const bool afterE =
-            index >= 4 &&
-            (isIn(word[index - 4], {"E", "£", "€"}) ||
-             (word[index - 4] == "-" && index >= 5 && isIn(word[index - 5], {"E", "£", "€"})));
-        if (!isLetterOrDigit(at(end)) && !isIn(at(end), {":", ";"}) && (end < count || afterE))
+        if (!isLetterOrDigit(at(end)) && !isIn(at(end), {":", ";"}) &&
+            (end < count || afterTheE(word, index - 3)))
             word[index] = "i";
     }
     // Digits that no additive number has, ending the word or followed by a Roman numeral's
@@ -924,9 +927,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             // After the number's E, four digits ending the word with two equal ones side by
             // side are three with one read twice: "E2339," for E239, "E-5339," for E-539.
             // A last one may be a numeral's i, which the i's counted on the picture find.
-            const bool afterE =
-                start > 0 && (isIn(word[start - 1], {"E", "£", "€"}) ||
-                              (word[start - 1] == "-" && isIn(at(start - 2), {"E", "£", "€"})));
+            const bool afterE = afterTheE(word, start);
             int twice = end - 1;
             while (twice > start && word[twice] != word[twice - 1])
                 --twice;
