@@ -1296,9 +1296,8 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         // "£5 Mil," for "E514ii,") is the number broken apart, and takes no place.
         const auto pieceOf = [&](const std::string& word) {
             std::string digits;
-            for (const char c : word)
-                if (c >= '0' && c <= '9')
-                    digits += c;
+            for (const auto& [begin, end] : digitSpans(word))
+                digits += word.substr(begin, end - begin);
             return word.find('%') == std::string::npos && readsNoNumber(word, number.digits) &&
                    number.digits.size() > digits.size() &&
                    (number.digits.compare(0, digits.size(), digits) == 0 ||

@@ -31,13 +31,15 @@ constexpr int kNarrowestSpace = 40;
 // the gaps beside it.
 constexpr int kLeastHeight = 10;
 
-// One connected stretch of ink: its bounding rectangle (edges included) and its pixels.
+// One connected stretch of ink: its bounding rectangle (edges included) and its pixels; or
+// one of several upright strokes found within such a stretch (`withinPart`, no pixels counted).
 struct Part {
     int left;
     int top;
     int right;
     int bottom;
     int pixels;
+    bool withinPart = false;
     int width() const { return right - left + 1; }
     int height() const { return bottom - top + 1; }
 };
@@ -120,7 +122,7 @@ std::vector<Part> strokesAcross(const Part& part, const std::vector<bool>& ink, 
         if (!runs.empty() && runs.back().right == x - 1)
             runs.back().right = x;
         else
-            runs.push_back(Part{x, part.top, x, part.bottom, 0});
+            runs.push_back(Part{x, part.top, x, part.bottom, 0, true});
     }
     for (std::size_t at = 0; at < runs.size(); ++at) {
         if (runs[at].width() * 100 > kWidestStroke * fullHeight)
@@ -601,11 +603,11 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     // taken. One with only its flag is taken; it is as tall as the digits, where small i's are
     // shorter, and wider than the i's after it. Where the i's are as tall (their dots joined by
     // blur) and as wide, the leftmost stroke is taken for the one. Strokes found within one
-    // part (they count no pixels of their own) are i's run together, not a one.
+    // part are i's run together, not a one.
     int is = static_cast<int>(strokes.size());
     for (int one = 0; one < onesBefore && is > 0; ++one) {
         const Part& leftmost = strokes[is - 1];
-        if (leftmost.pixels == 0 || leftmost.height() * 100 <= 85 * full ||
+        if (leftmost.withinPart || leftmost.height() * 100 <= 85 * full ||
             (leftmost.width() * 100 > kWidestStroke * full &&
              isSerifedCapitalI(leftmost, ink, width, full)))
             break;
