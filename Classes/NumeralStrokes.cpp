@@ -545,7 +545,7 @@ bool NumeralStrokes::endsDotted(const unsigned char* gray, int width, int height
 }
 
 int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
-                               int wordWidth, int marksAfter, int onesBefore) {
+                               int wordWidth, int marksAfter, int onesBefore, bool endsLowRead) {
     const std::optional<WordInk> read = wordInk(gray, width, height, bytesPerLine, wordWidth);
     if (!read)
         return 0;
@@ -565,10 +565,21 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     // From the right: the punctuation, then the strokes, up to the first wider character.
     // Dots standing apart are passed over; a dot that blur has joined to its stem makes it as
     // tall as a one.
+    // A comma or a full stop: low and small, alone in its column.
+    const auto isLowMark = [&](const Part& part) {
+        return part.height() * 2 < full && part.top * 2 > 2 * line - full && standsAlone(part);
+    };
     std::vector<Part> strokes; // right to left
     int marksLeft = marksAfter;
+    bool lastPart = true;
     for (const Part& part : word) {
         if (read->isDot(part))
+            continue;
+        // Where the word as read ends otherwise ("(332i)" for a printed "(332i),"), a comma or
+        // full stop at its end is one the engine left out of it.
+        const bool unreadMark = lastPart && !endsLowRead && isLowMark(part);
+        lastPart = false;
+        if (unreadMark)
             continue;
         if (marksLeft > 0) {
             --marksLeft;

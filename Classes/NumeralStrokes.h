@@ -57,8 +57,12 @@ public:
     // `bytesPerLine` apart. The engine's rectangle of the word ends `wordWidth` pixels in, and
     // may end before its last strokes: beyond it the word goes on up to the first gap as wide as
     // a space.
+    //
+    // `endsLowRead`: whether the word as read ends in a comma, a full stop, a colon or a
+    // semicolon. Where it does not, a comma or a full stop that ends the word on the picture is
+    // one the engine left out of its reading, and counts for none of the `marksAfter`.
     static int trailingIs(const unsigned char* gray, int width, int height, int bytesPerLine,
-                          int wordWidth, int marksAfter, int onesBefore);
+                          int wordWidth, int marksAfter, int onesBefore, bool endsLowRead);
 
     // Whether the word's last character before its `marksAfter` punctuation marks has a dot over
     // it, as an i or a j has and a closing bracket has not: "161j," against "(161),". `gray` and

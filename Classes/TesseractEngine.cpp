@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <leptonica/allheaders.h>
 #include <map>
 #include <omp.h>
@@ -166,14 +167,16 @@ GrayPart wordPicture(const Pix* picture, const WordBox& box,
 }
 
 // The i's standing printed at the end of the word within `box` on `picture`, before `marks`
-// punctuation marks (see NumeralStrokes); 0 when the picture tells nothing.
+// punctuation marks (see NumeralStrokes; `endsLow`: the word as read ends in a comma, a full
+// stop, a colon or a semicolon); 0 when the picture tells nothing.
 int isOnPicture(const Pix* picture, const WordBox& box, const std::map<WordBox, int>& nextWords,
-                int marks, int onesBefore) {
+                int marks, int onesBefore, bool endsLow) {
     const GrayPart gray = wordPicture(picture, box, nextWords);
     if (gray.levels.empty())
         return 0;
     return NumeralStrokes::trailingIs(gray.levels.data(), gray.width, gray.height, gray.width,
-                                      box.right - std::max(0, box.left), marks, onesBefore);
+                                      box.right - std::max(0, box.left), marks, onesBefore,
+                                      endsLow);
 }
 
 // A closing bracket after 161 that the engine also offered as a j, read as the j where the
@@ -240,10 +243,12 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         if (found == std::string::npos)
             continue;
         readDottedBracketAsJ(picture, box, nextWords, characters);
+        const std::string reading = NumberWordReading::read(characters, openBrackets);
+        const bool endsLow = !reading.empty() && std::strchr(",.;:", reading.back()) != nullptr;
         const std::string chosen = NumeralStrokes::withIsCounted(
-            NumberWordReading::read(characters, openBrackets), openBrackets,
+            reading, openBrackets,
             [&](int marks, int onesBefore) {
-                return isOnPicture(picture, box, nextWords, marks, onesBefore);
+                return isOnPicture(picture, box, nextWords, marks, onesBefore, endsLow);
             },
             asRead);
         if (numberWords && chosen.find_first_of("0123456789") != std::string::npos)

@@ -16,6 +16,8 @@ struct Word {
     int marksAfter;
     int onesBefore;
     int expectedIs;
+    // Whether the word as read ends in a comma or a full stop.
+    bool endsLowRead = true;
 };
 
 // The word in dark gray on light paper, at the size print has on the enlarged picture the
@@ -42,7 +44,7 @@ int isCounted(const QImage& picture, const Word& word) {
     return NumeralStrokes::trailingIs(picture.constBits(), picture.width(), picture.height(),
                                       static_cast<int>(picture.bytesPerLine()),
                                       picture.width() - picture.height(), word.marksAfter,
-                                      word.onesBefore);
+                                      word.onesBefore, word.endsLowRead);
 }
 
 } // namespace
@@ -84,6 +86,12 @@ TEST(NumeralStrokesTest, CountsTheIsThatEndAWord) {
         {"(3411),", "Liberation Serif", 44, true, 2, 2, 0},
         {"332i,", "DejaVu Serif", 24, false, 1, 0, 1},
         {"332i,", "Liberation Serif", 30, true, 1, 0, 1},
+        // A comma or a full stop the engine left out of the word as read ("(332i)", "E452ii")
+        // is passed over: the bracket before it is the mark read.
+        {"(332i),", "DejaVu Sans", 20, false, 1, 0, 1, false},
+        {"(172i),", "Liberation Sans", 24, false, 1, 0, 1, false},
+        {"(332ii),", "Liberation Serif", 26, false, 1, 0, 2, false},
+        {"E452ii.", "DejaVu Sans", 24, false, 0, 0, 2, false},
     };
     for (const Word& word : words)
         EXPECT_EQ(isCounted(printed(word), word), word.expectedIs)
@@ -132,7 +140,7 @@ TEST(NumeralStrokesTest, CountsIsWhoseDotsBlurJoinedToThem) {
     painter.end();
     EXPECT_EQ(NumeralStrokes::trailingIs(picture.constBits(), picture.width(), picture.height(),
                                          static_cast<int>(picture.bytesPerLine()),
-                                         second + stem + 1, 0, 1),
+                                         second + stem + 1, 0, 1, false),
               2);
 
     for (const char* family :
@@ -150,7 +158,7 @@ TEST(NumeralStrokesTest, PrintTooSmallOrTooFaintIsNotCounted) {
     EXPECT_EQ(isCounted(printed(small), small), 0);
     const Word faint{"172iii.", "DejaVu Sans", 30, false, 1, 0, 0};
     EXPECT_EQ(isCounted(printed(faint, 200, 185), faint), 0);
-    EXPECT_EQ(NumeralStrokes::trailingIs(nullptr, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(NumeralStrokes::trailingIs(nullptr, 0, 0, 0, 0, 0, 0, true), 0);
 }
 
 // A j's dot over the word's last character before its punctuation, where the engine read a
