@@ -614,24 +614,25 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     // taken. One with only its flag is taken; it is as tall as the digits, where small i's are
     // shorter, and wider than the i's after it. Where the i's are as tall (their dots joined by
     // blur) and as wide, the leftmost stroke is taken for the one. Strokes found within one
-    // part are i's run together, not a one.
+    // part are i's run together, not a one. A serif one whose flag blur has spread to both
+    // sides looks like a capital I, but no capital stands before small i's.
     int is = static_cast<int>(strokes.size());
     for (int one = 0; one < onesBefore && is > 0; ++one) {
         const Part& leftmost = strokes[is - 1];
-        if (leftmost.withinPart || leftmost.height() * 100 <= 85 * full ||
-            (leftmost.width() * 100 > kWidestStroke * full &&
-             isSerifedCapitalI(leftmost, ink, width, full)))
-            break;
         int widest = 0;
         int tallest = 0;
         for (int other = 0; other < is - 1; ++other) {
             widest = std::max(widest, strokes[other].width());
             tallest = std::max(tallest, strokes[other].height());
         }
+        const bool smallIsBeside = is > 1 && tallest * 100 <= 85 * full;
+        if (leftmost.withinPart || leftmost.height() * 100 <= 85 * full ||
+            (!smallIsBeside && leftmost.width() * 100 > kWidestStroke * full &&
+             isSerifedCapitalI(leftmost, ink, width, full)))
+            break;
         const bool flagged = leftmost.width() * 10 >= widest * 13;
         const bool taller = leftmost.height() * 100 >= tallest * 115;
-        const bool smallIsBeside = tallest * 100 <= 85 * full;
-        if (is > 1 && smallIsBeside && !flagged && !taller)
+        if (smallIsBeside && !flagged && !taller)
             break;
         // A stroke alone after the digits may be a capital I.
         if (is == 1 && !isOne(leftmost, ink, width, full))

@@ -84,6 +84,12 @@ TEST(NumeralStrokesTest, CountsTheIsThatEndAWord) {
         {"E341II,", "DejaVu Serif", 44, true, 1, 1, 2},
         {"(3411),", "DejaVu Serif", 44, true, 2, 2, 0},
         {"(3411),", "Liberation Serif", 44, true, 2, 2, 0},
+        // A serif one whose flag blur has spread to both sides looks like a capital I (drawn
+        // as one here), but small i's after it tell it is the one: no capital stands before
+        // them. Capital I's after it leave it an I.
+        {"E34Iii,", "Liberation Serif", 36, true, 1, 1, 2},
+        {"(50Ii),", "DejaVu Serif", 24, true, 2, 1, 1},
+        {"E34III,", "Liberation Serif", 36, true, 1, 1, 3},
         {"332i,", "DejaVu Serif", 24, false, 1, 0, 1},
         {"332i,", "Liberation Serif", 30, true, 1, 0, 1},
         // A comma or a full stop the engine left out of the word as read ("(332i)", "E452ii")
