@@ -482,10 +482,25 @@ std::size_t afterNumbersOpening(const std::string& word, std::size_t& eLength) {
 
 bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::string& next) {
     std::size_t e = 0;
-    const std::size_t at = afterNumbersOpening(word, e);
+    std::size_t at = afterNumbersOpening(word, e);
+    const auto isDigitChar = [](char c) { return c >= '0' && c <= '9'; };
+    // A Roman numeral standing alone after a whole number's digits is the number's.
+    const std::string digits = word.substr(at);
+    const bool wholeNumber =
+        (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), isDigitChar)) ||
+        digits == "1101";
+    std::size_t numeral = 0;
+    while (numeral < next.size() && std::isalnum(static_cast<unsigned char>(next[numeral])))
+        ++numeral;
+    if (wholeNumber &&
+        isIn(next.substr(0, numeral), {"i", "ii", "iii", "iv", "I", "II", "III", "IV"}) &&
+        std::none_of(next.begin() + numeral, next.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return true;
     if (e == 0)
         return false;
-    const auto isDigitChar = [](char c) { return c >= '0' && c <= '9'; };
+    if (at < word.size() && word[at] == ' ')
+        ++at;
     const std::size_t opening = word.size() - at;
     if (opening < 1 || opening > 2 || !std::all_of(word.begin() + at, word.end(), isDigitChar))
         return false;
@@ -493,6 +508,14 @@ bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::st
     while (rest < next.size() && isDigitChar(next[rest]))
         ++rest;
     return rest > 0 && opening + rest >= 3 && opening + rest <= 4;
+}
+
+std::string NumberWordReading::withNumberLettersSmall(const std::string& word) {
+    std::vector<std::string> characters;
+    for (char c : word)
+        characters.emplace_back(1, c);
+    writeNumberLettersSmall(characters);
+    return joined(characters);
 }
 
 int NumberWordReading::openBracketsAfter(const std::string& text, int openBrackets) {

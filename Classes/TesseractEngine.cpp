@@ -216,6 +216,7 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
     const std::map<WordBox, int> nextWords = nextWordsOnTheirLines(lines);
     std::size_t from = 0;
     int openBrackets = 0;
+    std::string beforePrevious;
     std::string previous;
     std::size_t previousEnd = 0;
     do {
@@ -261,12 +262,21 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         if (chosen != asRead)
             text.replace(found, asRead.size(), chosen);
         from = found + chosen.size();
-        // Only a single blank on the line stands between the two parts of a broken number.
-        if (!previous.empty() && found == previousEnd + 1 && text[previousEnd] == ' ' &&
-            NumberWordReading::isNumberBrokenOff(previous, chosen)) {
-            text.erase(previousEnd, 1);
-            --from;
+        // Only a single blank on the line stands between the two parts of a broken number, and
+        // between an E printed apart and its digits ("E 34 0III,").
+        const bool afterBlank =
+            !previous.empty() && found == previousEnd + 1 && text[previousEnd] == ' ';
+        if (afterBlank &&
+            (NumberWordReading::isNumberBrokenOff(previous, chosen) ||
+             (!beforePrevious.empty() &&
+              NumberWordReading::isNumberBrokenOff(beforePrevious + ' ' + previous, chosen)))) {
+            // Whole again, the number's letters in capitals are written small as in any word.
+            const std::size_t start = previousEnd - previous.size();
+            const std::string whole = NumberWordReading::withNumberLettersSmall(previous + chosen);
+            text.replace(start, previousEnd - start + 1 + chosen.size(), whole);
+            from = start + whole.size();
         }
+        beforePrevious = afterBlank ? previous : std::string();
         previous = chosen;
         previousEnd = from;
     } while (words->Next(tesseract::RIL_SYMBOL));

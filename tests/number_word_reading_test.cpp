@@ -314,20 +314,33 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
         bool broken;
     };
     const Case cases[] = {
-        {"E1", "10,", true},                           // E110
-        {"E-1", "104,E", true},                        // E1104
-        {"E94", "3a),", true},                         // E943a
-        {"(E1", "10)", true},                          // in brackets
-        {"£1", "10", true},                            // the E read as a currency sign
-        {"€1", "10", true},     {"5", "5%,", false},   // no E: a figure and a percentage
-        {"(2", "8%),", false},  {"E1", "1000", false}, // five digits
-        {"E471", "10", false},                         // a whole number before
-        {"E", "471", false},                           // already found with its blank
-        {"E1", "a", false},                            // no digit after
-        {"Ea", "10", false},    {"", "10", false},
+        {"E1", "10,", true},                            // E110
+        {"E-1", "104,E", true},                         // E1104
+        {"E94", "3a),", true},                          // E943a
+        {"(E1", "10)", true},                           // in brackets
+        {"£1", "10", true},                             // the E read as a currency sign
+        {"€1", "10", true},      {"5", "5%,", false},   // no E: a figure and a percentage
+        {"(2", "8%),", false},   {"E1", "1000", false}, // five digits
+        {"E471", "10", false},                          // a whole number before
+        {"E", "471", false},                            // already found with its blank
+        {"E 34", "0III,", true},                        // the E printed apart
+        {"E 3", "4", false},     {"E  34", "0", false},   {"E1", "a", false}, // no digit after
+        {"E333", "II,", true},   {"(1101", "iv),", true}, {"333", "i", true}, // a numeral
+        {"E33", "II,", false},   {"E333", "IIII", false}, {"E333", "Ia", false},
+        {"E333,", "II", false},  {"E3333", "I", false},   {"Ea", "10", false},
+        {"", "10", false},
     };
     for (const auto& [word, next, broken] : cases)
         EXPECT_EQ(NumberWordReading::isNumberBrokenOff(word, next), broken) << word << " " << next;
+
+    // Joined, a number printed in capitals has its letter or numeral written small.
+    const std::pair<std::string, std::string> joined[] = {
+        {"340III,", "340iii,"},   {"(E943A),", "(E943a),"}, {"E1101IV", "E1101iv"},
+        {"£1101I", "£1101i"},     {"E110,", "E110,"},       {"E34OAT", "E34OAT"},
+        {"E340IIII", "E340IIII"},
+    };
+    for (const auto& [word, small] : joined)
+        EXPECT_EQ(NumberWordReading::withNumberLettersSmall(word), small) << word;
 }
 
 namespace {
