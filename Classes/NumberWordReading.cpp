@@ -873,15 +873,20 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         if (takesNumeral(three) && !takesLetter(three, word[index].front()))
             word[index] = "i";
     }
-    // A percent sign after an E and three digits that take a numeral, ending the word, is the
-    // numeral's i where the engine offered one ("E-350%," for E-350i,): no share is written
-    // after an E.
-    for (int index = 4; index < count; ++index) {
-        if (word[index] != "%" || !isIn("i", characters[index]) ||
-            countDigitsBefore(word, index) != 3 || isLetterOrDigit(at(index + 1)) ||
-            !takesNumeral(threeBefore(word, index)))
+    // A percent sign right after three digits that take a numeral (or E1101's four), ending
+    // the word or before i's, is the numeral's i where the engine offered one ("E-350%," for
+    // E-350i, "(350%i)," for (350ii), "1101%)," for 1101i),). The percent sign of a share read
+    // without its point ("(35.9%)") offers none.
+    for (int index = 3; index < count; ++index) {
+        if (word[index] != "%" || !isIn("i", characters[index]))
             continue;
-        if (afterTheE(word, index - 3))
+        const int digits = countDigitsBefore(word, index);
+        const bool numeral = (digits == 3 && takesNumeral(threeBefore(word, index))) ||
+                             (digits == 4 && spells(word, index - 4, "1101"));
+        int end = index + 1;
+        while (end < count && word[end] == "i")
+            ++end;
+        if (numeral && !isLetterOrDigit(at(end)))
             word[index] = "i";
     }
     // A colon right after three digits that take a numeral is its first i, the dot over a

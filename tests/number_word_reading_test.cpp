@@ -152,7 +152,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"3/5/0/i 1/1/,", "350ii,"},    // a one after an i, offering none
         {"5/1/5/1 l I/i/,", "515ii,"},  // a one before the i's, where 5151 is no number
         {"E/3/3/9/1/i/,", "E339ii,"},
-        {"E/-/3/5/0/% i \\ )/,", "E-350i,"},     // a percent sign for the i, after an E
+        {"E/-/3/5/0/% i \\ )/,", "E-350i,"}, // a percent sign for the i, after an E
+        {"(/3/5/0/% 8 i/i/)/,", "(350ii),"}, // or a bracket, before an i
+        {"1/1/0/1/% i 3/)/,", "1101i),"},
         {"E/-/3/4/1/i I 1/f i j/,", "E-341ii,"}, // an f for the i after digits that take none
         {"4/7/2/i 1/f i/,", "472f,"},            // but E472 takes an f
         {"(/1/7/2/i/1/)/,", "(172ii),"},
@@ -201,7 +203,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"1/6/1/¢ c/a", "161¢a"},         // not the number's last
         {"4/5/1/l 1", "451l"},            // 451i or 4511: either may be printed
         {"4/5/1/1/i/,", "451i,"},         // the first one may be read twice
-        {"(/3/5/0/% i/)", "(350%)"},      // a share: no E before it
+        {"(/3/5/0/% 9/)", "(350%)"},      // a share's sign offers no i
+        {"(/3/5/9/% i/)", "(359%)"},      // nor do its digits take a numeral
         {"E/-/3/4/1/i/f/,", "E-341if,"},  // no i offered
         {"1/0/t 1/a/s", "10tas"},         // the letter after it is not the number's last
         {"M/A/S 5/5", "MAS5"},            // no digit fits after an A
