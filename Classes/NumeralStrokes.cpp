@@ -384,15 +384,15 @@ std::pair<std::size_t, std::size_t> firstDigits(const std::string& text) {
     return {first, end};
 }
 
-// The i's that the engine read after a word's first digits before a '!' and a stroke, as it
-// reads a serif i parted at its neck ("E262!1,", "E262i!1,"); -1 where the reading goes on
-// otherwise.
+// The i's (small or capital) that the engine read after a word's first digits before a '!'
+// and a stroke, as it reads a serif i parted at its neck ("E262!1,", "E262i!1,") or a capital
+// I parted by grain ("(450I!1)," for (450II),); -1 where the reading goes on otherwise.
 int isBeforeMarkAndStroke(const std::string& asRead) {
     std::size_t at = firstDigits(asRead).second;
     if (at == std::string::npos)
         return -1;
     const std::size_t firstI = at;
-    while (at < asRead.size() && asRead[at] == 'i')
+    while (at < asRead.size() && (asRead[at] == 'i' || asRead[at] == 'I'))
         ++at;
     if (at + 1 >= asRead.size() || asRead[at] != '!' || !std::strchr("1Il|", asRead[at + 1]))
         return -1;
@@ -708,18 +708,17 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     const int strokes = static_cast<int>(is + (strokeAsLetter ? strokesRead : 0));
     const bool readTwice =
         ones == 0 && digits >= 3 && digits <= 4 && is > 0 && capitalIReadTwice(asRead, digits);
-    if (!readTwice && (is > 2 || digits < 3 || digits > 4))
+    // A stroke parted in two, counted once on the picture.
+    const int readBeforeParted = isBeforeMarkAndStroke(asRead);
+    const bool mayBeParted = readBeforeParted >= 0 && !strokeAsLetter && ones == 0;
+    if (digits < 3 || digits > 4 || (!readTwice && !mayBeParted && is > 2))
         return word;
     const int onPicture = counted(marksFrom(word, end));
     const bool oneFewer = readTwice && onPicture >= 1 && onPicture == strokes - 1;
-    if (!oneFewer && is > 2)
-        return word;
-    // A stroke parted in two, counted once on the picture.
-    const int readBeforeParted = isBeforeMarkAndStroke(asRead);
-    const bool partedStroke = readBeforeParted >= 0 && !strokeAsLetter && ones == 0 &&
-                              onPicture > readBeforeParted && onPicture < static_cast<int>(is);
+    const bool partedStroke =
+        mayBeParted && onPicture > readBeforeParted && onPicture < static_cast<int>(is);
     if (!oneFewer && !partedStroke &&
-        (onPicture < static_cast<int>(is + strokesRead) || onPicture > 3))
+        (is > 2 || onPicture < static_cast<int>(is + strokesRead) || onPicture > 3))
         return word;
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(onPicture), 'i') +
            word.substr(end);

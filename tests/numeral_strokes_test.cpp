@@ -277,9 +277,12 @@ TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadTwice) {
         {"E5041I,", "E504ii,", 1, "E504i,"},
         {"(1721I),", "(172ii),", 1, "(172i),"},
         {"3391I1,", "339iii,", 2, "339ii,"},
+        // A capital I parted by grain.
+        {"(450I!1),", "(450iii),", 2, "(450ii),"},
         // Left as read: the count gives up, or finds as many, or two fewer; the i's already
-        // read before the mark stand; digits that end in a one; ones alone, a small i beside a
-        // one, or strokes read as letters alone, in the engine's reading.
+        // read before the mark stand; digits that end in a one (the count finding one for
+        // "3411I" both where II and where I is printed); ones alone, a small i beside a one,
+        // or strokes read as letters alone, in the engine's reading.
         {"E262!1,", "E262ii,", 0, "E262ii,"},
         {"E262!1,", "E262ii,", 2, "E262ii,"},
         {"E262i!1,", "E262iii,", 1, "E262iii,"},
@@ -289,6 +292,7 @@ TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadTwice) {
         {"504I1,", "504ii,", 0, "504ii,"},
         {"3391I1,", "339iii,", 1, "339iii,"},
         {"E3311I,", "E331ii,", 1, "E331ii,"},
+        {"(3311I1),", "(331iii),", 2, "(331iii),"},
         {"E440i1,", "E440ii,", 1, "E440ii,"},
         {"5141i,", "514ii,", 1, "514ii,"},
         {"E262ii,", "E262ii,", 1, "E262ii,"},
