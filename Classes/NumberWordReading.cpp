@@ -816,8 +816,10 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         const bool sign = word[index].size() > 1 || isIn(word[index], {"\\", "/"});
         const bool after161 = digits == 3 && spells(word, index - 3, "161");
         const bool onlyE161s = isIn(word[index], {"g", "h"}) && !after161;
-        // An h after digits that take only numerals is their ii run together, read below.
-        if (word[index] == "h" && digits == 3 && takesNumeralStemsOnly(threeBefore(word, index)))
+        // An h, an n or a u after digits that take only numerals is their ii run together,
+        // read below.
+        if (isIn(word[index], {"h", "n", "u"}) && digits == 3 &&
+            takesNumeralStemsOnly(threeBefore(word, index)))
             break;
         const bool strangeLetter =
             digits == 3 && isLetterOrDigit(word[index]) &&
@@ -960,10 +962,9 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             while (twice > start && word[twice] != word[twice - 1])
                 --twice;
             // An 8 after three digits that take only numerals is their ii, dots and feet run
-            // together by blur, where the engine offered an i or an h for it ("(3528)." for
-            // (352ii).): no lone i is read as an 8.
+            // together by blur, whatever the engine offered for it ("(3528)." for (352ii).,
+            // "(3508)." offering no i): no lone i is read as an 8.
             const bool twoStems = !beforeSmallIs && end - start == 4 && word[end - 1] == "8" &&
-                                  (letter == "i" || letter == "h") &&
                                   takesNumeralStemsOnly(threeBefore(word, start + 3));
             if (twoStems)
                 word[end - 1] = "ii";
@@ -1110,16 +1111,25 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         }
         break;
     }
-    // An h after digits that take only Roman numerals, ending the word, is their ii, its two
-    // stems run together ("E340h," for E340ii, "E-343H," for E-343ii): no letter follows
-    // those digits.
+    // An h, an n or a u after digits that take only Roman numerals, ending the word, is their
+    // ii, its two stems run together at the top or at the foot ("E340h," for E340ii, "E-343H,"
+    // for E-343ii, "E514n." for E514ii., "350u," for 350ii), and after an i or a capital I the
+    // last two of iii ("E333IH," for E333iii): no letter follows those digits.
     for (int index = 3; index < count; ++index) {
-        const int digits = countDigitsBefore(word, index);
-        if (word[index] != "h" || isLetterOrDigit(at(index + 1)) || (digits != 3 && digits != 4))
+        if (!isIn(word[index], {"h", "n", "u", "H", "U"}) || isLetterOrDigit(at(index + 1)))
             continue;
-        const std::string number = joined({word.begin() + index - digits, word.begin() + index});
-        if (number == "1101" || takesNumeralStemsOnly(number))
+        const bool afterI = isIn(word[index - 1], {"i", "I"});
+        const int numeralStart = afterI ? index - 1 : index;
+        const int digits = countDigitsBefore(word, numeralStart);
+        if (digits != 3 && digits != 4)
+            continue;
+        const std::string number =
+            joined({word.begin() + numeralStart - digits, word.begin() + numeralStart});
+        if (number == "1101" || takesNumeralStemsOnly(number)) {
             word[index] = "ii";
+            if (afterI)
+                word[index - 1] = "i";
+        }
     }
     return joined(word);
 }

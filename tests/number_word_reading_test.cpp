@@ -120,9 +120,12 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"1/1/0/1/\\ ) 1/i/)/,", "1101ii),"}, // a backslash among a numeral's strokes
         {"E/4/2/5/i/l 1/;", "E425ii;"},       // a stroke beside an i, though it offered none
         {"E/-/4/5/1/l 1 i/l/,", "E-451ii,"},
-        {"(/1/4/9 %/6/)/,", "(14%),"}, // no number of four digits ends in 96
-        {"(/5/4/9/6 %/)/,", "(54%),"}, // the six offered the sign
-        {"E/3/4/0/h/,", "E340ii,"},    // an h for ii after digits with only numerals
+        {"(/1/4/9 %/6/)/,", "(14%),"},         // no number of four digits ends in 96
+        {"(/5/4/9/6 %/)/,", "(54%),"},         // the six offered the sign
+        {"E/3/4/0/h/,", "E340ii,"},            // an h for ii after digits with only numerals
+        {"£/1/7/2/u a/,", "£172ii,"},          // or a u, though an a was offered
+        {"E/5/1/4/n/.", "E514ii."},            // or an n
+        {"E/3/3/3/I i H/H i M/,", "E333iii,"}, // the last two of iii, after an I
         {"(/1/7/2/0 h/)/,", "(172ii),"},
         // Digits read as the letters they look like, before a Roman numeral.
         {"(/S S 5/O O 0/O O 0/i/i/i/)/,", "(500iii),"},
@@ -171,6 +174,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/-/3/4/3/H 8 i/,", "E-343ii,"},     // an H for ii, though an i was offered
         {"(/3/5/2/8 i 9/)/.", "(352ii)."},     // an 8 for ii, offering an i
         {"E/-/3/4/1/8 0 H/,", "E-341ii,"},     // or an H
+        {"(/3/5/0/8 0 % 2/)/.", "(350ii)."},   // or neither
         {"4/2/0/: 1 t i/,", "420i,"},          // a colon for the i, before a comma
         {"4/2/0/: i/i/,", "420ii,"},
         {"E/5/1/4/: . i", "E514i"}, // or ending an E's number
@@ -224,6 +228,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"4/7/2/v i/v/,", "472vv,"}, // E472 takes no numeral
         {"4/5/2/v y/v/,", "452vv,"}, // no i offered
         {"4/5/0/8 i/,", "450i,"},
+        {"4/5/0/u/,", "450u,"},   // E450's u may be an i as well as ii
+        {"4/7/2/u a/,", "472a,"}, // E472 takes the a offered
         {"4/7/9/8 B/,", "479b,"}, // an 8 after digits that take a letter
         {"(/4/5/0/:", "(450:"},   // a colon ending the word after a bracket
         {"3/5/2/; ,/,", "352;,"}, // a semicolon is no i
