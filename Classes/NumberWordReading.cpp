@@ -497,6 +497,12 @@ bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::st
         std::none_of(next.begin() + numeral, next.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return true;
+    // The other opening labels print before a number, set apart: "INS 34" and "1III,".
+    const std::size_t bracket = word.rfind('(', 0) == 0 ? 1 : 0;
+    if (e == 0 && word.compare(bracket, 4, "INS ") == 0) {
+        e = 3;
+        at = bracket + 3;
+    }
     if (e == 0)
         return false;
     if (at < word.size() && word[at] == ' ')

@@ -28,8 +28,9 @@ public:
     // Whether `word` and the `next` on its line are one additive number that the engine broke
     // at a gap between its digits: "E1 10" for E110, "E-1 104" for E1104, "E94 3a" for E943a.
     // No additive number has fewer than three digits, so an E with one or two is cut short.
-    // `word` may hold the E as a word of its own and a blank before the digits: "E 34" and
-    // "0III," for E 340III. So is a Roman numeral broken off a whole number: "E333" and "II,".
+    // `word` may hold the E (or INS) as a word of its own and a blank before the digits: "E 34"
+    // and "0III," for E 340III, "INS 34" and "1III," for INS 341III. So is a Roman numeral
+    // broken off a whole number: "E333" and "II,".
     static bool isNumberBrokenOff(const std::string& word, const std::string& next);
 
     // `word` with the capitals after its number's digits that make the number's letter or
