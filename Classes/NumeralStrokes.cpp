@@ -648,6 +648,28 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     std::size_t end = word.size();
     while (end > 0 && !std::isalnum(static_cast<unsigned char>(word[end - 1])))
         --end;
+    // Four or more upright strokes read as capital I's and l's after a number's digits
+    // ("339IlIl," for a printed "339III,"): no numeral has so many, so the engine read a stroke
+    // twice; the picture counts them.
+    std::size_t strokesStart = end;
+    while (strokesStart > 0 && (word[strokesStart - 1] == 'I' || word[strokesStart - 1] == 'l'))
+        --strokesStart;
+    if (end - strokesStart >= 4) {
+        std::size_t digitsStart = strokesStart;
+        while (digitsStart > 0 && std::isdigit(static_cast<unsigned char>(word[digitsStart - 1])))
+            --digitsStart;
+        std::size_t onesBefore = 0;
+        while (onesBefore < strokesStart - digitsStart &&
+               word[strokesStart - 1 - onesBefore] == '1')
+            ++onesBefore;
+        const int onPicture = strokesStart - digitsStart >= 3 && strokesStart - digitsStart <= 4
+                                  ? countIs(marksFrom(word, end), static_cast<int>(onesBefore))
+                                  : 0;
+        if (onPicture >= 1 && onPicture <= 3)
+            return word.substr(0, strokesStart) +
+                   std::string(static_cast<std::size_t>(onPicture), 'i') + word.substr(end);
+        return word;
+    }
     // A last stroke read as an l or a capital I after the i's ("E452iil,"), or the last two
     // run together at their feet and read as a u ("450iu,"), or at their dots as an n
     // ("€-452in,"); or the first two read as a u before the last ("E-333ui,"), which the

@@ -279,6 +279,12 @@ TEST(NumeralStrokesTest, TakesFewerIsWhereAStrokeWasReadTwice) {
         {"3391I1,", "339iii,", 2, "339ii,"},
         // A capital I parted by grain.
         {"(450I!1),", "(450iii),", 2, "(450ii),"},
+        // Strokes no numeral has so many of, read as capital I's and l's.
+        {"339IlIl,", "339IlIl,", 3, "339iii,"},
+        {"(E1101IIlI)", "(E1101IIlI)", 2, "(E1101ii)"},
+        {"339IlIl,", "339IlIl,", 4, "339IlIl,"}, // the count finds no fewer
+        {"339IlIl,", "339IlIl,", 0, "339IlIl,"}, // or gives up
+        {"39IlIl,", "39IlIl,", 3, "39IlIl,"},    // no number of two digits
         // Left as read: the count gives up, or finds as many, or two fewer; the i's already
         // read before the mark stand; digits that end in a one (the count finding one for
         // "3411I" both where II and where I is printed); ones alone, a small i beside a one,
