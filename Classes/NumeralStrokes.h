@@ -28,7 +28,9 @@ public:
     // two i's), the picture's count is taken where it is lower too, if it finds that stroke at
     // least. So is a count one lower where the engine read a capital I as a one and an I ("504I1,"
     // or "E5041I," for a printed "504I,"). Not after digits that end in a one, which the count
-    // may take for one of the i's.
+    // may take for one of the i's. Four or more strokes read as capital I's and l's after three
+    // or four digits ("339IlIl," for a printed "339III,") are more than any numeral has: the
+    // picture's count of one to three is taken, written as small i's.
     //
     // `openBrackets`: brackets opened before the word and not yet closed. `countIs(marksAfter,
     // onesBefore)` counts the i's on the picture (trailingIs). `asRead`: the engine's own
