@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -467,6 +468,15 @@ std::size_t numbersELength(const std::string& text, std::size_t at) {
     return 0;
 }
 
+// A numeral in capitals whose later strokes the engine read as l's or L's, an I's serifs
+// taken for an L's foot ("IL" for II, "IlI" for III), written as its I's; other text as it is.
+std::string withCapitalStrokes(std::string numeral) {
+    if (numeral.empty() || numeral[0] != 'I' ||
+        numeral.find_first_not_of("IlL") != std::string::npos)
+        return numeral;
+    return std::string(numeral.size(), 'I');
+}
+
 // Where a number's digits would begin in `word`, after its opening: a bracket, the E (its
 // length in `eLength`, 0 without it) and a hyphen, each if there.
 std::size_t afterNumbersOpening(const std::string& word, std::size_t& eLength) {
@@ -493,7 +503,8 @@ bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::st
     while (numeral < next.size() && std::isalnum(static_cast<unsigned char>(next[numeral])))
         ++numeral;
     if (wholeNumber &&
-        isIn(next.substr(0, numeral), {"i", "ii", "iii", "iv", "I", "II", "III", "IV"}) &&
+        isIn(withCapitalStrokes(next.substr(0, numeral)),
+             {"i", "ii", "iii", "iv", "I", "II", "III", "IV"}) &&
         std::none_of(next.begin() + numeral, next.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return true;
@@ -513,7 +524,28 @@ bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::st
     std::size_t rest = 0;
     while (rest < next.size() && isDigitChar(next[rest]))
         ++rest;
+    // An O opening the rest after two digits is the nought, before a numeral or alone: "E 34"
+    // and "OIII,".
+    if (rest == 0 && opening == 2 && !next.empty() && (next[0] == 'O' || next[0] == 'o') &&
+        (next.size() == 1 || !std::isalnum(static_cast<unsigned char>(next[1])) ||
+         std::strchr("IiLl", next[1])))
+        rest = 1;
     return rest > 0 && opening + rest >= 3 && opening + rest <= 4;
+}
+
+std::string NumberWordReading::joinedNumber(const std::string& word, const std::string& next) {
+    std::string rest = next;
+    if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) && !rest.empty() &&
+        (rest[0] == 'O' || rest[0] == 'o'))
+        rest[0] = '0';
+    std::size_t strokes = 0;
+    while (strokes < rest.size() && std::isdigit(static_cast<unsigned char>(rest[strokes])))
+        ++strokes;
+    std::size_t end = strokes;
+    while (end < rest.size() && std::isalnum(static_cast<unsigned char>(rest[end])))
+        ++end;
+    rest.replace(strokes, end - strokes, withCapitalStrokes(rest.substr(strokes, end - strokes)));
+    return withNumberLettersSmall(word + rest);
 }
 
 std::string NumberWordReading::withNumberLettersSmall(const std::string& word) {

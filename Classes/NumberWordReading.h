@@ -30,8 +30,15 @@ public:
     // No additive number has fewer than three digits, so an E with one or two is cut short.
     // `word` may hold the E (or INS) as a word of its own and a blank before the digits: "E 34"
     // and "0III," for E 340III, "INS 34" and "1III," for INS 341III. So is a Roman numeral
-    // broken off a whole number: "E333" and "II,".
+    // broken off a whole number: "E333" and "II,", "E343" and "IL," (an I's serifs read as an
+    // L's foot). An O may open `next` for the nought after two digits: "E 34" and "OIII,".
     static bool isNumberBrokenOff(const std::string& word, const std::string& next);
+
+    // `word` and `next`, found one number by isNumberBrokenOff, joined: an O for the nought
+    // made a 0, a numeral's strokes read as l's or L's made I's, and the number's letters in
+    // capitals then written small (withNumberLettersSmall): "E 34" and "OIII," make
+    // "E 340iii,", "E343" and "IL," make "E343ii,".
+    static std::string joinedNumber(const std::string& word, const std::string& next);
 
     // `word` with the capitals after its number's digits that make the number's letter or
     // Roman numeral written small, as `read` writes them: "340III," becomes "340iii,".

@@ -270,9 +270,10 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
             (NumberWordReading::isNumberBrokenOff(previous, chosen) ||
              (!beforePrevious.empty() &&
               NumberWordReading::isNumberBrokenOff(beforePrevious + ' ' + previous, chosen)))) {
-            // Whole again, the number's letters in capitals are written small as in any word.
+            // Whole again, the number's letters in capitals are written small as in any word,
+            // and an O or an l that only the join shows to be a digit or a stroke made one.
             const std::size_t start = previousEnd - previous.size();
-            const std::string whole = NumberWordReading::withNumberLettersSmall(previous + chosen);
+            const std::string whole = NumberWordReading::joinedNumber(previous, chosen);
             text.replace(start, previousEnd - start + 1 + chosen.size(), whole);
             from = start + whole.size();
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 // A word as the engine reads it: each character's readings, separated by blanks, the first
@@ -323,22 +325,26 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
         bool broken;
     };
     const Case cases[] = {
-        {"E1", "10,", true},                                   // E110
-        {"E-1", "104,E", true},                                // E1104
-        {"E94", "3a),", true},                                 // E943a
-        {"(E1", "10)", true},                                  // in brackets
-        {"£1", "10", true},                                    // the E read as a currency sign
-        {"€1", "10", true},          {"5", "5%,", false},      // no E: a figure and a percentage
-        {"(2", "8%),", false},       {"E1", "1000", false},    // five digits
-        {"E471", "10", false},                                 // a whole number before
-        {"E", "471", false},                                   // already found with its blank
-        {"E 34", "0III,", true},                               // the E printed apart
-        {"(INS 34", "1III),", true},                           // or INS
-        {"INS34", "1", false},       {"INS 34 1", "0", false}, // INS not apart, or a third piece
-        {"E 3", "4", false},         {"E  34", "0", false},    {"E1", "a", false}, // no digit after
-        {"E333", "II,", true},       {"(1101", "iv),", true},  {"333", "i", true}, // a numeral
-        {"E33", "II,", false},       {"E333", "IIII", false},  {"E333", "Ia", false},
-        {"E333,", "II", false},      {"E3333", "I", false},    {"Ea", "10", false},
+        {"E1", "10,", true},                                // E110
+        {"E-1", "104,E", true},                             // E1104
+        {"E94", "3a),", true},                              // E943a
+        {"(E1", "10)", true},                               // in brackets
+        {"£1", "10", true},                                 // the E read as a currency sign
+        {"€1", "10", true},          {"5", "5%,", false},   // no E: a figure and a percentage
+        {"(2", "8%),", false},       {"E1", "1000", false}, // five digits
+        {"E471", "10", false},                              // a whole number before
+        {"E", "471", false},                                // already found with its blank
+        {"E 34", "0III,", true},                            // the E printed apart
+        {"(INS 34", "1III),", true},                        // or INS
+        {"E 34", "OIII,", true},     {"E 34", "O,", true},  // an O for the nought
+        {"E 34", "Oats", false},     {"E 3", "OIII,", false}, {"INS34", "1", false},
+        {"INS 34 1", "0", false}, // INS not apart, or a third piece
+        {"E 3", "4", false},         {"E  34", "0", false},   {"E1", "a", false}, // no digit after
+        {"E343", "IL,", true},       {"E343", "IlI),", true}, // the I's serifs as an L's foot
+        {"E343", "Ll,", false},      {"E343", "IIL", true},   {"E333", "II,", true},
+        {"(1101", "iv),", true},     {"333", "i", true}, // a numeral
+        {"E33", "II,", false},       {"E333", "IIII", false}, {"E333", "Ia", false},
+        {"E333,", "II", false},      {"E3333", "I", false},   {"Ea", "10", false},
         {"", "10", false},
     };
     for (const auto& [word, next, broken] : cases)
@@ -352,6 +358,17 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
     };
     for (const auto& [word, small] : joined)
         EXPECT_EQ(NumberWordReading::withNumberLettersSmall(word), small) << word;
+
+    // Joined from its two words, an O for the nought and an L for a numeral's I made right.
+    const std::tuple<std::string, std::string, std::string> parts[] = {
+        {"E 34", "OIII,", "E 340iii,"},
+        {"E343", "IL,", "E343ii,"},
+        {"(INS 34", "1III),", "(INS 341iii),"},
+        {"E1", "10,", "E110,"},
+        {"E94", "3a),", "E943a),"},
+    };
+    for (const auto& [word, next, whole] : parts)
+        EXPECT_EQ(NumberWordReading::joinedNumber(word, next), whole) << word << " " << next;
 }
 
 namespace {
