@@ -642,6 +642,26 @@ int NumeralStrokes::trailingIs(const unsigned char* gray, int width, int height,
     return is;
 }
 
+namespace {
+
+// The digits that end right before `at` in `word`, and the ones among the last of them.
+struct DigitsBefore {
+    std::size_t digits = 0;
+    std::size_t ones = 0;
+};
+
+DigitsBefore digitsBefore(const std::string& word, std::size_t at) {
+    DigitsBefore before;
+    while (before.digits < at &&
+           std::isdigit(static_cast<unsigned char>(word[at - 1 - before.digits])))
+        ++before.digits;
+    while (before.ones < before.digits && word[at - 1 - before.ones] == '1')
+        ++before.ones;
+    return before;
+}
+
+} // namespace
+
 std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrackets,
                                           const std::function<int(int, int)>& countIs,
                                           const std::string& asRead) {
@@ -655,15 +675,9 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     while (strokesStart > 0 && (word[strokesStart - 1] == 'I' || word[strokesStart - 1] == 'l'))
         --strokesStart;
     if (end - strokesStart >= 4) {
-        std::size_t digitsStart = strokesStart;
-        while (digitsStart > 0 && std::isdigit(static_cast<unsigned char>(word[digitsStart - 1])))
-            --digitsStart;
-        std::size_t onesBefore = 0;
-        while (onesBefore < strokesStart - digitsStart &&
-               word[strokesStart - 1 - onesBefore] == '1')
-            ++onesBefore;
-        const int onPicture = strokesStart - digitsStart >= 3 && strokesStart - digitsStart <= 4
-                                  ? countIs(marksFrom(word, end), static_cast<int>(onesBefore))
+        const DigitsBefore before = digitsBefore(word, strokesStart);
+        const int onPicture = before.digits >= 3 && before.digits <= 4
+                                  ? countIs(marksFrom(word, end), static_cast<int>(before.ones))
                                   : 0;
         if (onPicture >= 1 && onPicture <= 3)
             return word.substr(0, strokesStart) +
@@ -689,17 +703,11 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     if (numeralEnd > firstI && firstI >= 2 && word[firstI - 1] == 'I' && word[firstI - 2] == '1')
         return withIsCounted(word.substr(0, firstI - 1) + word.substr(firstI), openBrackets,
                              countIs, asRead);
-    std::size_t firstDigit = firstI;
-    while (firstDigit > 0 && std::isdigit(static_cast<unsigned char>(word[firstDigit - 1])))
-        --firstDigit;
     const std::size_t is = numeralEnd - firstI;
-    const std::size_t digits = firstI - firstDigit;
     // Ones at the end of the digits stand as upright as the i's after them. A serif one whose
     // flag blur has spread into the look of an I's serifs is counted among the i's: four
     // strokes after such digits are the one and three i's.
-    std::size_t ones = 0;
-    while (ones < digits && word[firstI - 1 - ones] == '1')
-        ++ones;
+    const auto [digits, ones] = digitsBefore(word, firstI);
     const auto counted = [&](int marks) {
         const int strokes = countIs(marks, static_cast<int>(ones));
         return strokes == 4 && ones > 0 ? 3 : strokes;
