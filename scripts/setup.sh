@@ -9,7 +9,7 @@ packages=(cmake g++ make pkg-config clang-format
           qt6-base-dev qt6-tools-dev libqt6opengl6-dev
           libtesseract-dev libleptonica-dev tesseract-ocr-eng
           libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation)
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-urw-base35)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

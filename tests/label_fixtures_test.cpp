@@ -5,9 +5,12 @@
 #include "labels/LabelFixtureSet.h"
 #include "labels/LabelText.h"
 #include "labels/NumberForm.h"
+#include "labels/PackStyle.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -162,6 +165,17 @@ TEST(LabelFixtures, WrittenLabelsOpenAsPhotosWithTheirNumbersAndAreaBeside) {
         EXPECT_EQ(LabelFixtureSet::areaFor(file), fixture.area);
     }
     EXPECT_FALSE(LabelFixtureSet::areaFor(QDir(folder.path()).filePath("none.jpg")));
+}
+
+// A type that is not installed would be drawn in another without a word said, and the
+// labels would differ from machine to machine.
+TEST(LabelFixtures, EveryTypeAPackIsSetInIsInstalled) {
+    for (const QString& family : labels::PackStyle::families()) {
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
+        // The family as drawn, without the foundry Qt names where two files give it.
+        const QString drawn = QFontInfo(QFont(family)).family().section(QStringLiteral(" ["), 0, 0);
+        EXPECT_EQ(drawn, family);
+    }
 }
 
 TEST(LabelFixtures, TextTooLargeForThePictureIsAnError) {

@@ -23,7 +23,7 @@ constexpr double kReferenceSide = 2592;
 // Views tried until the selected list holds nothing else printed.
 constexpr int kViewAttempts = 12;
 
-enum class Purpose : unsigned { Text, Style, Layout, View, Look, Tone, Case };
+enum class Purpose : unsigned { Text, Style, Layout, View, Look, Tone, Case, Type };
 
 std::mt19937 seeded(const LabelSetOptions& options, int textPixelSize, int index, Purpose purpose,
                     unsigned extra = 0) {
@@ -86,6 +86,8 @@ LabelFixture LabelFixtureSet::make(const QStringList& catalogueNumbers,
     PackStyle style = PackStyle::random(level, styleRandom);
     std::mt19937 toneRandom = seeded(options, textPixelSize, index, Purpose::Tone);
     style.maybeReverse(level, toneRandom);
+    std::mt19937 typeRandom = seeded(options, textPixelSize, index, Purpose::Type);
+    style.maybeRetype(typeRandom);
     std::mt19937 layoutRandom = seeded(options, textPixelSize, index, Purpose::Layout);
     const QSize canvas = canvasFor(options, index);
 

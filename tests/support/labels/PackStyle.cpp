@@ -13,6 +13,10 @@ namespace {
 // Fonts of the set-up's font packages, so every machine draws the same labels.
 constexpr std::array kFamilies = {"DejaVu Sans", "DejaVu Serif", "Liberation Sans",
                                   "Liberation Serif", "Liberation Sans Narrow"};
+// The other types packs print in: a Helvetica and its narrow cut, a condensed sans, a
+// geometric sans with round letters and a short-flagged one, and two book serifs.
+constexpr std::array kMoreFamilies = {
+    "Nimbus Sans", "Nimbus Sans Narrow", "DejaVu Sans Condensed", "URW Gothic", "C059", "P052"};
 
 // Inks and papers as colours: the gray copy takes the green channel alone, so a navy or
 // maroon ink is as dark as black, and a pink paper a little darker than white.
@@ -76,6 +80,21 @@ PackStyle PackStyle::random(Level level, std::mt19937& random) {
         style.ink = faded(style.ink, style.paper, static_cast<int>(between(random, 55, 95)));
     }
     return style;
+}
+
+QStringList PackStyle::families() {
+    QStringList all;
+    for (const char* family : kFamilies)
+        all << QString::fromLatin1(family);
+    for (const char* family : kMoreFamilies)
+        all << QString::fromLatin1(family);
+    return all;
+}
+
+void PackStyle::maybeRetype(std::mt19937& random) {
+    if (random() % 3 != 0)
+        return;
+    fontFamily = QString::fromLatin1(any(kMoreFamilies, random));
 }
 
 void PackStyle::maybeReverse(Level level, std::mt19937& random) {

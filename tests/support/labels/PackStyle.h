@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <random>
 
 namespace labels {
@@ -33,6 +34,10 @@ struct PackStyle {
     // One pack in eight prints light ink on a dark label instead; drawn from a sequence of
     // its own, so that the others stay as they were.
     void maybeReverse(Level level, std::mt19937& random);
+    // Every type a pack may be set in.
+    static QStringList families();
+    // One pack in three is set in one of the other types instead, drawn the same way.
+    void maybeRetype(std::mt19937& random);
 };
 
 } // namespace labels
