@@ -769,10 +769,17 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             const bool after161 = spells(word, index - 3, "161");
             const auto i = firstOffered(characters[index], "i", "I");
             const auto j = firstOffered(characters[index], "j", "J");
+            // After a numeral's i, a bracket that offered a one is its next stroke: "E3401],"
+            // for E340ii,.
+            const bool strokeAfterI =
+                word[index - 1] == "i" && index >= 4 && countDigitsBefore(word, index - 1) == 3 &&
+                takesNumeral(threeBefore(word, index - 1)) && isIn("1", characters[index]);
             if (i != characters[index].end() && !(after161 && j < i))
                 word[index].assign(1, 'i');
             else if (j != characters[index].end())
                 word[index].assign(1, word[index - 1] == "i" ? 'i' : 'j');
+            else if (strokeAfterI)
+                word[index].assign(1, 'i');
         }
         break;
     }
@@ -872,6 +879,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             word[index].clear();
             break;
         }
+        // A sign before the number's letter that it offered is that letter read twice: "160¢e,"
+        // for 160e, a round letter read first as a cent sign.
+        if (sign && digits == 3 && isNumberLetter(at(index + 1)) &&
+            takesLetter(threeBefore(word, index), at(index + 1).front()) &&
+            isIn(at(index + 1), characters[index]) && !isLetterOrDigit(at(index + 2))) {
+            word[index].clear();
+            break;
+        }
         if ((sign || strangeLetter) && !isLetterOrDigit(at(index + 1))) {
             Choices others;
             for (const std::string& reading : characters[index])
@@ -913,20 +928,23 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         if (takesNumeral(three) && !takesLetter(three, word[index].front()))
             word[index] = "i";
     }
-    // A percent sign right after three digits that take a numeral (or E1101's four), ending
-    // the word or before i's, is the numeral's i where the engine offered one ("E-350%," for
-    // E-350i, "(350%i)," for (350ii), "1101%)," for 1101i),). The percent sign of a share read
-    // without its point ("(35.9%)") offers none.
+    // A percent sign right after three digits that take a numeral (or E1101's four), or after
+    // their i's, ending the word or before i's, is the numeral's i where the engine offered one
+    // ("E-350%," for E-350i, "(350%i)," for (350ii), "1101%)," for 1101i), "172ii%," for
+    // 172iii). The percent sign of a share read without its point ("(35.9%)") offers none.
     for (int index = 3; index < count; ++index) {
         if (word[index] != "%" || !isIn("i", characters[index]))
             continue;
-        const int digits = countDigitsBefore(word, index);
-        const bool numeral = (digits == 3 && takesNumeral(threeBefore(word, index))) ||
-                             (digits == 4 && spells(word, index - 4, "1101"));
+        int strokes = index;
+        while (strokes > 3 && index - strokes < 2 && word[strokes - 1] == "i")
+            --strokes;
+        const int digits = countDigitsBefore(word, strokes);
+        const bool numeral = (digits == 3 && takesNumeral(threeBefore(word, strokes))) ||
+                             (digits == 4 && spells(word, strokes - 4, "1101"));
         int end = index + 1;
         while (end < count && word[end] == "i")
             ++end;
-        if (numeral && !isLetterOrDigit(at(end)))
+        if (numeral && !isLetterOrDigit(at(end)) && end - strokes <= 3)
             word[index] = "i";
     }
     // A colon right after three digits that take a numeral is its first i, the dot over a
@@ -1016,7 +1034,8 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     }
     // A stroke between three digits and i's and v's that it would make no Roman numeral ("iiv"
     // or "iiii") is a one read twice: "1101liv" for 1101iv, "341liii" for 341iii; so is one
-    // after a number's last one, before its letter: "E-101la" for E-101a.
+    // after a number's last one, before its letter: "E-101la" for E-101a, "E161li," for
+    // E161i (E161 takes no numeral, so its i and j are letters).
     for (int index = 3; index < count; ++index) {
         if (!isDigit(word[index - 1]) || isDigit(word[index]))
             continue;
@@ -1026,9 +1045,12 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             int end = index + 1;
             while (end < count && isIn(word[end], {"i", "v"}))
                 numeral += word[end++];
+            const std::string three = threeBefore(word, index);
+            const bool letterNotStroke =
+                !isIn(at(index + 1), {"i", "j"}) ||
+                (!takesNumeral(three) && takesLetter(three, at(index + 1).front()));
             const bool beforeLetter = word[index - 1] == "1" && isNumberLetter(at(index + 1)) &&
-                                      !isIn(at(index + 1), {"i", "j"}) &&
-                                      !isLetterOrDigit(at(index + 2));
+                                      letterNotStroke && !isLetterOrDigit(at(index + 2));
             if (((numeral == "iv" || numeral == "iii") && !isLetterOrDigit(at(end))) ||
                 beforeLetter)
                 word[index].clear();

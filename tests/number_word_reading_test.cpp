@@ -115,6 +115,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"£/9/2/7/8 6 B 5/,", "£927b,"}, // a capital letter offered, for a digit too many
         {"E/1/6/0/4 A ¢/,", "E160a,"},
         {"E/-/1/0/1/l/a/,", "E-101a,"},        // a stroke after the number's last one
+        {"E/1/6/1/l/i/,", "E161i,"},           // E161's i is a letter, no numeral's stroke
+        {"1/6/0/¢ 6 e c/e ¢ c/,", "160e,"},    // a round letter read twice, once as a sign
+        {"1/7/2/i/i/% 7 1 i/,", "172iii,"},    // a percent sign after the i's
         {"(/E/5/5/3/h b/b h k/,", "(E553b,"},  // a letter read twice, once as another
         {"E/-/1/7/0/t l i/i j/,", "E-170ii,"}, // but a Roman numeral's i's are its own
         {"E/1/7/2/1 i I/1 L l/,", "E172ii,"},  // ones after one that offered an I: five digits
@@ -210,6 +213,8 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"4/5/1/l 1", "451l"},            // 451i or 4511: either may be printed
         {"4/5/1/1/i/,", "451i,"},         // the first one may be read twice
         {"(/3/5/0/% 9/)", "(350%)"},      // a share's sign offers no i
+        {"4/2/0/i/i/i/% i", "420iii%"},   // no numeral has four i's
+        {"1/6/0/¢ 6/e/,", "160¢e,"},      // the sign offered no e
         {"(/3/5/9/% i/)", "(359%)"},      // nor do its digits take a numeral
         {"E/-/3/4/1/i/f/,", "E-341if,"},  // no i offered
         {"1/0/t 1/a/s", "10tas"},         // the letter after it is not the number's last
@@ -302,6 +307,7 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         {"E/5/0/3/} i/,", 0, "E503i,"},
         {"(/5/0/4/i/} i/)", 0, "(504ii)"},    // after the digits and an i
         {"E/-/3/0/4/i/) j/,", 0, "E-304ii,"}, // there a j offered is the numeral's stroke
+        {"E/3/4/0/i/] 1/,", 0, "E340ii,"},    // and so is a one
         {"E/3/5/0/) i", 1, "E350)"},          // it closes the bracket opened before
         {"(/3/3/0/) i/,", 0, "(330),"},       // it closes the bracket in the word
         {"E/3/5/0/)", 0, "E350)"},            // no letter offered
