@@ -314,6 +314,47 @@ int figureReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
     return -1;
 }
 
+// A number's last one lost or read as a stroke before its Roman numeral, where the digits
+// before it take none: "E-110iv," for E-1101iv, "(50iii)" for (501ii), "34iiii," for 341iii
+// (two digits only where they open the number). Two strokes or iv after the digits are the
+// numeral and the one was lost ("34ii," for 341ii); of three or four the first is the one.
+// E1101's capital numeral read as ones is its i's too: "(110111)" for (1101II); no number has
+// six digits. One i after the digits, and a one after 1101, may be either and stay as read.
+std::string withNumeralsOneMended(std::string word) {
+    const auto isDigitAt = [&](std::size_t at) {
+        return std::isdigit(static_cast<unsigned char>(word[at])) != 0;
+    };
+    std::size_t at = 0;
+    while (at < word.size() && !isDigitAt(at))
+        ++at;
+    std::size_t digitsEnd = at;
+    while (digitsEnd < word.size() && isDigitAt(digitsEnd))
+        ++digitsEnd;
+    std::string digits = word.substr(at, digitsEnd - at);
+    std::size_t end = digitsEnd;
+    while (end < word.size() && (word[end] == 'i' || word[end] == 'v'))
+        ++end;
+    if (end < word.size() && std::isalnum(static_cast<unsigned char>(word[end])))
+        return word;
+    std::string strokes = word.substr(digitsEnd, end - digitsEnd);
+    // "110111": E1101 and its numeral's strokes read as ones.
+    if (strokes.empty() && (digits == "110111" || digits == "1101111"))
+        return word.substr(0, at) + "1101" + std::string(digits.size() - 4, 'i') + word.substr(end);
+    // Two digits only where the number opens there: after "E$50iii" a digit before them was
+    // read as a sign.
+    const bool opensNumber = at == 0 || std::strchr("(-E", word[at - 1]) != nullptr;
+    if (digits != "110" && (digits.size() != 2 || !takesNumeral(digits + "1") || !opensNumber))
+        return word;
+    std::string numeral;
+    if (strokes == "ii" || strokes == "iv")
+        numeral = strokes;
+    else if (strokes == "iii" || strokes == "iiii")
+        numeral = strokes.substr(1);
+    else
+        return word;
+    return word.substr(0, at) + digits + "1" + numeral + word.substr(end);
+}
+
 // A closing bracket after a Roman numeral's strokes that the engine read twice, as a nought
 // that offered the bracket and then as the bracket: "E3311II0)," for a printed "E331III),". No
 // number has a nought after its i's. The index of that nought, or -1.
@@ -1191,7 +1232,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                 word[index - 1] = "i";
         }
     }
-    return joined(word);
+    return withNumeralsOneMended(joined(word));
 }
 
 namespace {

@@ -66,9 +66,11 @@ public:
         // not pulled towards words, and the start loads less.
         // Nor does it read a line a second time upside down in negative when it is unsure of
         // it (print on these labels is dark on light): a tenth less recognition, the same
-        // numbers read.
+        // numbers read. Nor does its line finder drop a whole line of bold print as noise,
+        // which it does when the thresholding has run the letters into wide blobs: a clean
+        // label lost the line that printed its E905c.
         std::vector<std::pair<std::string, std::string>> startVariables = {
-            {"lstm_use_matrix", "0"}, {"tessedit_do_invert", "0"}};
+            {"lstm_use_matrix", "0"}, {"tessedit_do_invert", "0"}, {"textord_noise_rejrows", "0"}};
     };
 
     TesseractEngine();

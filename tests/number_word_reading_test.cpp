@@ -118,6 +118,11 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/1/6/1/l/i/,", "E161i,"},           // E161's i is a letter, no numeral's stroke
         {"1/6/0/¢ 6 e c/e ¢ c/,", "160e,"},    // a round letter read twice, once as a sign
         {"1/7/2/i/i/% 7 1 i/,", "172iii,"},    // a percent sign after the i's
+        {"E/-/1/1/0/i/v/,", "E-1101iv,"},      // E1101's last one lost
+        {"E/1/1/0/i/i/i/i/,", "E1101iii,"},    // or read as an i
+        {"(/1/1/0/1/1/1/)", "(1101ii)"},       // its capital numeral read as ones
+        {"(/5/0/i/i/i/)", "(501ii)"},          // the one of 501 read as an i
+        {"3/4/i/i/,", "341ii,"},               // or lost
         {"(/E/5/5/3/h b/b h k/,", "(E553b,"},  // a letter read twice, once as another
         {"E/-/1/7/0/t l i/i j/,", "E-170ii,"}, // but a Roman numeral's i's are its own
         {"E/1/7/2/1 i I/1 L l/,", "E172ii,"},  // ones after one that offered an I: five digits
@@ -202,31 +207,35 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
 
 TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
     const std::pair<std::string, std::string> cases[] = {
-        {"E/l i/6/l/e", "El6le"},         // no one offered
-        {"l 1/a/c/t/o/s/e", "lactose"},   // no digit in the word
-        {"5/1/4/i 1/i 1", "514ii"},       // Roman numerals are letters of numbers
-        {"1/6/1/j i/)", "161j)"},         // one j alone is E161j's
-        {"5/1/4/i/j i/a", "514ija"},      // not a number's letters
-        {"5/1/4/i/j", "514ij"},           // no i offered
-        {"1/6/1/¢ €/,", "161¢,"},         // no letter of a number offered
-        {"1/6/1/¢ c/a", "161¢a"},         // not the number's last
-        {"4/5/1/l 1", "451l"},            // 451i or 4511: either may be printed
-        {"4/5/1/1/i/,", "451i,"},         // the first one may be read twice
-        {"(/3/5/0/% 9/)", "(350%)"},      // a share's sign offers no i
-        {"4/2/0/i/i/i/% i", "420iii%"},   // no numeral has four i's
-        {"1/6/0/¢ 6/e/,", "160¢e,"},      // the sign offered no e
-        {"(/3/5/9/% i/)", "(359%)"},      // nor do its digits take a numeral
-        {"E/-/3/4/1/i/f/,", "E-341if,"},  // no i offered
-        {"1/0/t 1/a/s", "10tas"},         // the letter after it is not the number's last
-        {"M/A/S 5/5", "MAS5"},            // no digit fits after an A
-        {"(/E/1/0/0 ) D/)/,", "(E100),"}, // a nought among digits before a bracket
-        {"(/3/3/1/I/0/)/,", "(331I0),"},  // a nought that did not offer the bracket
-        {"E/5 S/S 5/3", "E5S3"},          // one five read twice, or E553
-        {"S 5/5/%", "S5%"},               // a word may open with an S
-        {"E/S/4/3", "ES43"},              // no digit offered
-        {"I 1/N/S", "INS"},               // no digit in the word
-        {"3/5/0/i 1/i", "350ii"},         // and so is one before an i
-        {"1/4/5/0 a", "1450"},            // E1450 has four digits
+        {"E/l i/6/l/e", "El6le"},           // no one offered
+        {"l 1/a/c/t/o/s/e", "lactose"},     // no digit in the word
+        {"5/1/4/i 1/i 1", "514ii"},         // Roman numerals are letters of numbers
+        {"1/6/1/j i/)", "161j)"},           // one j alone is E161j's
+        {"5/1/4/i/j i/a", "514ija"},        // not a number's letters
+        {"5/1/4/i/j", "514ij"},             // no i offered
+        {"1/6/1/¢ €/,", "161¢,"},           // no letter of a number offered
+        {"1/6/1/¢ c/a", "161¢a"},           // not the number's last
+        {"4/5/1/l 1", "451l"},              // 451i or 4511: either may be printed
+        {"4/5/1/1/i/,", "451i,"},           // the first one may be read twice
+        {"(/3/5/0/% 9/)", "(350%)"},        // a share's sign offers no i
+        {"4/2/0/i/i/i/% i", "420iii%"},     // no numeral has four i's
+        {"1/6/0/¢ 6/e/,", "160¢e,"},        // the sign offered no e
+        {"3/4/i/,", "34i,"},                // E341 or E341i
+        {"5/3/i/i/i/,", "53iii,"},          // no 531 takes a numeral
+        {"E/./$/5/0/i/i/i/,", "E.$50iii,"}, // a digit before the two read as a sign
+        {"1/1/0/1/1/,", "11011,"},          // E1101 or E1101i
+        {"(/3/5/9/% i/)", "(359%)"},        // nor do its digits take a numeral
+        {"E/-/3/4/1/i/f/,", "E-341if,"},    // no i offered
+        {"1/0/t 1/a/s", "10tas"},           // the letter after it is not the number's last
+        {"M/A/S 5/5", "MAS5"},              // no digit fits after an A
+        {"(/E/1/0/0 ) D/)/,", "(E100),"},   // a nought among digits before a bracket
+        {"(/3/3/1/I/0/)/,", "(331I0),"},    // a nought that did not offer the bracket
+        {"E/5 S/S 5/3", "E5S3"},            // one five read twice, or E553
+        {"S 5/5/%", "S5%"},                 // a word may open with an S
+        {"E/S/4/3", "ES43"},                // no digit offered
+        {"I 1/N/S", "INS"},                 // no digit in the word
+        {"3/5/0/i 1/i", "350ii"},           // and so is one before an i
+        {"1/4/5/0 a", "1450"},              // E1450 has four digits
         {"1/0/0/1 a", "1001"},
         {"1/0/0/1 I", "1001"},       // E1001, not E100i
         {"1/6/1/h b/,", "161h,"},    // E161h

@@ -254,6 +254,13 @@ TEST_F(RealEngine, AShortLastLineRunIntoTheLineAboveIsRead) {
                 ::testing::Contains(QStringLiteral("1404")));
 }
 
+// "E905c," in a bold geometric face on a clean label: the thresholding runs the letters of
+// its line into wide blobs, and the engine's line finder took the whole line for noise.
+TEST_F(RealEngine, ALineOfBoldPrintIsNotDroppedAsNoise) {
+    EXPECT_THAT(labelNumbers(ocr, 923, 3, QStringLiteral("E905c"), labels::Level::Clean),
+                ::testing::Contains(QStringLiteral("905c")));
+}
+
 // What the recognition run relies on when the package's own data is damaged: the engine
 // refuses to start, and says why, instead of reading with broken data.
 TEST(TesseractEngineTest, MissingOrBrokenLanguageDataIsRefusedWithTheEnginesReason) {
