@@ -13,7 +13,10 @@
 // that closes nothing, a sign or a letter that no number ends in right after them, the last of more
 // digits than a number has, a digit before a letter that its number does not take: "162f" for
 // 161f) and the engine offered it, that is the reading. Nothing is chosen that the engine did not
-// offer, and words without a digit are left as read.
+// offer, but where a numeral's strokes allow one reading alone: ii for an h, an n or a u after
+// digits that take only numerals ("E340h"), and the one that E1101's or a two-digit stem's
+// numeral lost ("E-110iv" for E1101iv, "(50iii)" for 501ii). Words without a digit are left as
+// read.
 class NumberWordReading {
 public:
     NumberWordReading() = delete;
