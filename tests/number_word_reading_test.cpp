@@ -218,7 +218,7 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"4/5/1/l 1", "451l"},              // 451i or 4511: either may be printed
         {"4/5/1/1/i/,", "451i,"},           // the first one may be read twice
         {"(/3/5/0/% 9/)", "(350%)"},        // a share's sign offers no i
-        {"4/2/0/i/i/i/% i", "420iii%"},     // no numeral has four i's
+        {"4/2/0/i/i/% i/i", "420ii%i"},     // no numeral has four i's
         {"1/6/0/¢ 6/e/,", "160¢e,"},        // the sign offered no e
         {"3/4/i/,", "34i,"},                // E341 or E341i
         {"5/3/i/i/i/,", "53iii,"},          // no 531 takes a numeral
