@@ -314,6 +314,21 @@ int figureReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
     return -1;
 }
 
+// Where each run of digits in `word` begins and ends.
+std::vector<std::pair<std::size_t, std::size_t>> digitSpans(const std::string& word) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] < '0' || word[i] > '9')
+            continue;
+        std::size_t end = i;
+        while (end < word.size() && word[end] >= '0' && word[end] <= '9')
+            ++end;
+        spans.emplace_back(i, end);
+        i = end;
+    }
+    return spans;
+}
+
 // A number's last one lost or read as a stroke before its Roman numeral, where the digits
 // before it take none: "E-110iv," for E-1101iv, "(50iii)" for (501ii), "34iiii," for 341iii
 // (two digits only where they open the number). Two strokes or iv after the digits are the
@@ -321,16 +336,11 @@ int figureReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
 // E1101's capital numeral read as ones is its i's too: "(110111)" for (1101II); no number has
 // six digits. One i after the digits, and a one after 1101, may be either and stay as read.
 std::string withNumeralsOneMended(std::string word) {
-    const auto isDigitAt = [&](std::size_t at) {
-        return std::isdigit(static_cast<unsigned char>(word[at])) != 0;
-    };
-    std::size_t at = 0;
-    while (at < word.size() && !isDigitAt(at))
-        ++at;
-    std::size_t digitsEnd = at;
-    while (digitsEnd < word.size() && isDigitAt(digitsEnd))
-        ++digitsEnd;
-    std::string digits = word.substr(at, digitsEnd - at);
+    const auto spans = digitSpans(word);
+    if (spans.empty())
+        return word;
+    const auto [at, digitsEnd] = spans.front();
+    const std::string digits = word.substr(at, digitsEnd - at);
     std::size_t end = digitsEnd;
     while (end < word.size() && (word[end] == 'i' || word[end] == 'v'))
         ++end;
@@ -1236,21 +1246,6 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
 }
 
 namespace {
-
-// Where each run of digits in `word` begins and ends.
-std::vector<std::pair<std::size_t, std::size_t>> digitSpans(const std::string& word) {
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (word[i] < '0' || word[i] > '9')
-            continue;
-        std::size_t end = i;
-        while (end < word.size() && word[end] >= '0' && word[end] <= '9')
-            ++end;
-        spans.emplace_back(i, end);
-        i = end;
-    }
-    return spans;
-}
 
 // The one run of digits in `word` and the letters right after it (written small); no digits
 // when the word holds none or more than one run.
