@@ -146,17 +146,16 @@ bool looksLikeDigit(const std::string& text) {
 }
 
 // Additive numbers of four digits: E1000 and E1001, E1100 to E1105, E1200 to E1209, the
-// starches from E1400 to E1459 and the carriers from E1500 to E1529.
+// starches of E1400 to E1452 and the carriers E1503, E1505, E1510 and E1516 to E1521. Others
+// are digits misread: "E1508" is E150b, "£1500" is £150c.
 bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
-    if (digits[0] != "1")
-        return false;
-    if (digits[1] == "0")
-        return digits[2] == "0" && digits[3] <= "1";
-    if (digits[1] == "1")
-        return digits[2] == "0" && digits[3] <= "5";
-    if (digits[1] == "2")
-        return digits[2] == "0";
-    return (digits[1] == "4" && digits[2] <= "5") || (digits[1] == "5" && digits[2] <= "2");
+    static const std::vector<std::string> numbers = {
+        "1000", "1001", "1100", "1101", "1102", "1103", "1104", "1105", "1200", "1201",
+        "1202", "1203", "1204", "1205", "1206", "1207", "1208", "1209", "1400", "1401",
+        "1402", "1403", "1404", "1405", "1410", "1412", "1413", "1414", "1420", "1421",
+        "1422", "1423", "1430", "1440", "1441", "1442", "1443", "1450", "1451", "1452",
+        "1503", "1505", "1510", "1516", "1517", "1518", "1519", "1520", "1521"};
+    return isIn(joined(digits), numbers);
 }
 
 // The letters that the three `digits` take as an additive number's letter (E150a … E161j,
@@ -365,6 +364,26 @@ std::string withNumeralsOneMended(std::string word) {
     return word.substr(0, at) + digits + "1" + numeral + word.substr(end);
 }
 
+// A four-digit number's last one read as a stroke, where the first three take neither a
+// letter nor a numeral: "E 100i" for E 1001, "(120l)" for (1201). In some types a one's
+// flag is short and its foot wide, as an i's. E110 is left: "E110i" may be E1101i with
+// its one lost.
+std::string withLastOneMended(std::string word) {
+    const auto spans = digitSpans(word);
+    if (spans.size() != 1 || spans.front().second - spans.front().first != 3)
+        return word;
+    const std::size_t end = spans.front().second;
+    const std::string digits = word.substr(spans.front().first, 3);
+    if (end >= word.size() || std::strchr("ilI|!", word[end]) == nullptr ||
+        (end + 1 < word.size() && std::isalnum(static_cast<unsigned char>(word[end + 1]))))
+        return word;
+    if (digits == "110" || takesNumeral(digits) || !lettersOf(digits).empty() ||
+        !mayBeFourDigitNumber({digits.substr(0, 1), digits.substr(1, 1), digits.substr(2, 1), "1"}))
+        return word;
+    word[end] = '1';
+    return word;
+}
+
 // A closing bracket after a Roman numeral's strokes that the engine read twice, as a nought
 // that offered the bracket and then as the bracket: "E3311II0)," for a printed "E331III),". No
 // number has a nought after its i's. The index of that nought, or -1.
@@ -559,6 +578,15 @@ bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::st
         std::none_of(next.begin() + numeral, next.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return true;
+    // Two digits, then their number's last one set apart before its numeral's i's: "E34
+    // liii," for E341iii, "(33 1iii)". Some types give a one wide room on its left. With or
+    // without the E: the i's make it a number.
+    if (digits.size() == 2 && std::all_of(digits.begin(), digits.end(), isDigitChar) &&
+        takesNumeral(digits + "1") && next.size() >= 2 && std::strchr("1lI|", next[0]) &&
+        numeral >= 2 && isIn(next.substr(1, numeral - 1), {"i", "ii", "iii", "iv"}) &&
+        std::none_of(next.begin() + numeral, next.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return true;
     // The other opening labels print before a number, set apart: "INS 34" and "1III,".
     const std::size_t bracket = word.rfind('(', 0) == 0 ? 1 : 0;
     if (e == 0 && word.compare(bracket, 4, "INS ") == 0) {
@@ -589,6 +617,10 @@ std::string NumberWordReading::joinedNumber(const std::string& word, const std::
     if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) && !rest.empty() &&
         (rest[0] == 'O' || rest[0] == 'o'))
         rest[0] = '0';
+    // A one set apart before i's: "liii," after "E34".
+    if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) &&
+        rest.size() >= 2 && std::strchr("lI|", rest[0]) && rest[1] == 'i')
+        rest[0] = '1';
     std::size_t strokes = 0;
     while (strokes < rest.size() && std::isdigit(static_cast<unsigned char>(rest[strokes])))
         ++strokes;
@@ -801,8 +833,14 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // E350i, in "(420))" one of the two, "(504i})" for (504ii). Print closes only what it
     // opened. After 161, where both are numbers, it is the one the engine offered first.
     for (int index = 1; index < count; ++index) {
-        const bool afterDigits = isDigit(word[index - 1]) ||
-                                 (index >= 2 && word[index - 1] == "i" && isDigit(word[index - 2]));
+        // After two i's only a square or curly bracket, which labels do not print: a round
+        // one there may close a bracket whose opening was misread.
+        const bool afterTwoIs = index >= 5 && word[index - 1] == "i" && word[index - 2] == "i" &&
+                                countDigitsBefore(word, index - 2) == 3 &&
+                                takesNumeral(threeBefore(word, index - 2)) && word[index] != ")";
+        const bool afterDigits =
+            isDigit(word[index - 1]) ||
+            (index >= 2 && word[index - 1] == "i" && isDigit(word[index - 2])) || afterTwoIs;
         if (!afterDigits || !isClosingBracket(word[index]))
             continue;
         int closing = index;
@@ -822,9 +860,13 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             const auto j = firstOffered(characters[index], "j", "J");
             // After a numeral's i, a bracket that offered a one is its next stroke: "E3401],"
             // for E340ii,.
+            // So is a square one there, offered one or not: labels open round brackets
+            // ("E 452ii]," for E 452iii,).
             const bool strokeAfterI =
-                word[index - 1] == "i" && index >= 4 && countDigitsBefore(word, index - 1) == 3 &&
-                takesNumeral(threeBefore(word, index - 1)) && isIn("1", characters[index]);
+                (word[index - 1] == "i" && index >= 4 && countDigitsBefore(word, index - 1) == 3 &&
+                 takesNumeral(threeBefore(word, index - 1)) &&
+                 (isIn("1", characters[index]) || word[index] != ")")) ||
+                (afterTwoIs && closing - index == 1 && !isLetterOrDigit(at(closing)));
             if (i != characters[index].end() && !(after161 && j < i))
                 word[index].assign(1, 'i');
             else if (j != characters[index].end())
@@ -1043,11 +1085,27 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                              ((word[end - 2] == "9" && word[end - 1] == "6") ||
                               (decimals && word[start - 1] == ".") ||
                               (isIn("%", characters[end - 2]) && isIn("%", characters[end - 1])));
+        // A share opening its word ("(5796)," for (57%), "4746," for 47%), the sign read as
+        // two digits, the second its lower ring, a 6, offered as the sign or not: a number's
+        // three digits opening a word with a fourth that is no number's are read so only where
+        // those three take no letter (a bare "(4796)" may be 479b). Other than a 96, not where
+        // a digit stands twice: "2226," is 226 with its 2 read twice.
+        const bool opensWord = start == 0 || (start == 1 && isIn(word[0], {"(", "[", "{"}));
+        const bool digitTwice = end - start == 4 && (word[start] == word[start + 1] ||
+                                                     word[start + 1] == word[start + 2] ||
+                                                     word[start + 2] == word[start + 3]);
+        const bool shareOpening = end - start == 4 && noNumber && opensWord &&
+                                  !isLetterOrDigit(at(end)) && word[end - 1] == "6" &&
+                                  (word[end - 2] == "9" || !digitTwice) &&
+                                  lettersOf(threeBefore(word, start + 3)).empty();
+        // A share whose sign was read as a 9 and the sign ("(359%)," for (35%)), where the
+        // three digits take no letter, which the sign may stand for ("(472%)" for 472e).
         const bool percentTwice = end - start == 3 && at(end) == "%" && word[end - 1] == "9" &&
-                                  isIn("%", characters[end - 1]);
+                                  (isIn("%", characters[end - 1]) ||
+                                   (opensWord && lettersOf(threeBefore(word, end)).empty()));
         if (percentTwice) {
             word[end - 1].clear();
-        } else if (percent) {
+        } else if (percent || shareOpening) {
             word[end - 2] = "%";
             word[end - 1].clear();
         } else if (noNumber && !isLetterOrDigit(at(smallIs))) {
@@ -1225,11 +1283,21 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // An h, an n or a u after digits that take only Roman numerals, ending the word, is their
     // ii, its two stems run together at the top or at the foot ("E340h," for E340ii, "E-343H,"
     // for E-343ii, "E514n." for E514ii., "350u," for 350ii), and after an i or a capital I the
-    // last two of iii ("E333IH," for E333iii): no letter follows those digits.
+    // last two of iii ("E333IH," for E333iii): no letter follows those digits. So is a capital
+    // N, and one i after any of them makes the third ("(E339Hi," for (E339iii,, "E-339ui,"
+    // for E-339iii,). A one before the capital, four digits that are no number, is the first
+    // ("E4521H," for E452iii,).
     for (int index = 3; index < count; ++index) {
-        if (!isIn(word[index], {"h", "n", "u", "H", "U"}) || isLetterOrDigit(at(index + 1)))
+        if (!isIn(word[index], {"h", "n", "u", "H", "U", "N"}))
             continue;
-        const bool afterI = isIn(word[index - 1], {"i", "I"});
+        const bool strokeAfter = isIn(at(index + 1), {"i", "I"}) && !isLetterOrDigit(at(index + 2));
+        if (isLetterOrDigit(at(index + 1)) && !strokeAfter)
+            continue;
+        const bool oneBefore =
+            !strokeAfter && isIn(word[index], {"H", "N"}) && word[index - 1] == "1" &&
+            countDigitsBefore(word, index) == 4 &&
+            !mayBeFourDigitNumber({word.begin() + index - 4, word.begin() + index});
+        const bool afterI = (isIn(word[index - 1], {"i", "I"}) && !strokeAfter) || oneBefore;
         const int numeralStart = afterI ? index - 1 : index;
         const int digits = countDigitsBefore(word, numeralStart);
         if (digits != 3 && digits != 4)
@@ -1240,9 +1308,11 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             word[index] = "ii";
             if (afterI)
                 word[index - 1] = "i";
+            if (strokeAfter)
+                word[index + 1] = "i";
         }
     }
-    return withNumeralsOneMended(joined(word));
+    return withLastOneMended(withNumeralsOneMended(joined(word)));
 }
 
 namespace {

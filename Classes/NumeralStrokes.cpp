@@ -358,9 +358,9 @@ std::string withIsReadAsOnes(const std::string& word, std::size_t firstI, std::s
     if (ones == 0 || digits < 4 || digits > 5)
         return word;
     // Four digits from 1100 to 1599 may be one of the four-digit additives (E1201, E1421,
-    // E1451), whose last one blur can strip of its flag: they are left as read.
+    // E1451), whose last one blur can strip of its flag: they are left as read, as is E1001.
     const std::string_view read(word.data() + firstI - digits, digits);
-    if (digits == 4 && read >= "1100" && read < "1600")
+    if (digits == 4 && ((read >= "1100" && read < "1600") || read == "1001"))
         return word;
     const int counted = countIs(marksFrom(word, end), static_cast<int>(ones));
     if (counted < 1 || counted > 3)

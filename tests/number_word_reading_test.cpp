@@ -71,6 +71,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         // A closing bracket read twice after capital I's, as a nought and as the bracket.
         {"E/3/3/1/1 I l T i !/I 1 ] M l T/I 1 i T t/0 ) D 1 N/) ) 1/, , .", "E331iii),"},
         {"(/2/4/9 % 5/%/)/,", "(24%),"}, // or as a 9 before the sign
+        {"(/3/5/9/% i/)", "(35%)"},      // offered or not, before digits that take no letter
+        {"(/5/7/9/6/)/,", "(57%),"},     // 96 without the sign offered, opening the word
+        {"4/7/4/6/,", "47%,"},           // its lower ring a 6
         {"E/A 4/7/4", "E474"},           // too few digits after the E: a look-alike opens them
         {"A 4/6/0/i/)", "460i)"},
         {"$ 5/3/0/,", "530,"},
@@ -185,6 +188,10 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"(/3/5/2/8 i 9/)/.", "(352ii)."},     // an 8 for ii, offering an i
         {"E/-/3/4/1/8 0 H/,", "E-341ii,"},     // or an H
         {"(/3/5/0/8 0 % 2/)/.", "(350ii)."},   // or neither
+        {"(/E/3/3/9/H/i/,", "(E339iii,"},      // an H and the third i after it
+        {"(/E/3/3/3/i/N/.", "(E333iii."},      // or an N
+        {"E/4/5/2/1/H/,", "E452iii,"},         // a one before it, four digits that are no number
+        {"E/1/4/5/1/H/,", "E1451H,"},          // E1451 is a number
         {"4/2/0/: 1 t i/,", "420i,"},          // a colon for the i, before a comma
         {"4/2/0/: i/i/,", "420ii,"},
         {"E/5/1/4/: . i", "E514i"}, // or ending an E's number
@@ -193,6 +200,9 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"1/6/4 1 3 i/j ) i/,", "161j,"},
         {"E/2 9/0/5/b/,", "E905b,"},
         {"E/-/9/6 4/3/b/)", "E-943b)"},
+        // A four-digit number's last one read as an i, where the three take no i
+        {"1/0/0/i/,", "1001,"},
+        {"(/1/2/0/l/)", "(1201)"},
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -224,7 +234,6 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"5/3/i/i/i/,", "53iii,"},          // no 531 takes a numeral
         {"E/./$/5/0/i/i/i/,", "E.$50iii,"}, // a digit before the two read as a sign
         {"1/1/0/1/1/,", "11011,"},          // E1101 or E1101i
-        {"(/3/5/9/% i/)", "(359%)"},        // nor do its digits take a numeral
         {"E/-/3/4/1/i/f/,", "E-341if,"},    // no i offered
         {"1/0/t 1/a/s", "10tas"},           // the letter after it is not the number's last
         {"M/A/S 5/5", "MAS5"},              // no digit fits after an A
@@ -257,6 +266,11 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"(/1/1/9 %/5 6/)/,", "(1195),"},   // the sign offered for one digit only
         {"(/1/5/0 %/5 %/)", "(1505)"},      // E1505
         {"(/1/4/5/9 %/6/)", "(14596)"},     // five digits: a number with a stray digit
+        {"(/4/7/9/6/)", "(4796)"},          // E479b's b may be read as a 6
+        {"E/4/7/4/6/,", "E4746,"},          // after the E a number
+        {"2/2/2/6/,", "2226,"},             // a digit read twice
+        {"(/4/7/2/%/)", "(472%)"},          // the sign for E472's letter
+        {"E/1/1/0/i", "E110i"},             // E1101i with its one lost, or E110 and an i
         {"E/1/4/5/1 i/1/,", "E14511,"},     // E1451 and a stray one
         {"E/1/5/0/h/,", "E150h,"},          // E150 has letters, and none was offered
         {"S/O/O/i", "SOOi"},                // no digit offered
@@ -322,8 +336,12 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         {"E/3/5/0/)", 0, "E350)"},            // no letter offered
         {"(/4/2/0/) I l/)/,", 0, "(420i),"},  // a capital offered, from a list in capitals
         {"1/6/1/] ) J/)/,", 1, "161j),"},
-        {"3/3/9/] I 1/,", 1, "339i,"}, // a square bracket with a capital I offered:
-        {"3/3/9/) I 1/,", 1, "339),"}, // labels open round ones
+        {"3/3/9/] I 1/,", 1, "339i,"},      // a square bracket with a capital I offered:
+        {"3/3/9/) I 1/,", 1, "339),"},      // labels open round ones
+        {"E/4/5/2/i/i/]/,", 0, "E452iii,"}, // a square one after two i's is the third
+        {"(/3/3/1/i/i/]", 0, "(331ii]"},    // unless it closes a bracket
+        {"3/3/1/i/i/)/,", 0, "331ii),"},    // a round one there is left
+        {"E/3/4/0/i/]/,", 0, "E340ii,"},    // after one i, square, no one offered
     };
     for (const auto& [spelled, openBefore, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;
@@ -365,6 +383,14 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
     for (const auto& [word, next, broken] : cases)
         EXPECT_EQ(NumberWordReading::isNumberBrokenOff(word, next), broken) << word << " " << next;
 
+    // Two digits, then their one set apart before the i's: with or without the E.
+    const Case oneApart[] = {
+        {"E34", "liii,", true}, {"(33", "1iii),", true}, {"33", "lii,", true}, {"33", "l,", false},
+        {"33", "1%,", false},   {"35", "liii,", false}, // E351 takes no numeral
+    };
+    for (const auto& [word, next, broken] : oneApart)
+        EXPECT_EQ(NumberWordReading::isNumberBrokenOff(word, next), broken) << word << " " << next;
+
     // Joined, a number printed in capitals has its letter or numeral written small.
     const std::pair<std::string, std::string> joined[] = {
         {"340III,", "340iii,"},   {"(E943A),", "(E943a),"}, {"E1101IV", "E1101iv"},
@@ -381,6 +407,8 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
         {"(INS 34", "1III),", "(INS 341iii),"},
         {"E1", "10,", "E110,"},
         {"E94", "3a),", "E943a),"},
+        {"E34", "liii,", "E341iii,"},
+        {"(33", "1iii),", "(331iii),"},
     };
     for (const auto& [word, next, whole] : parts)
         EXPECT_EQ(NumberWordReading::joinedNumber(word, next), whole) << word << " " << next;

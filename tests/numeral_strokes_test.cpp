@@ -229,6 +229,7 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         // Four-digit additives whose last one lost its flag to blur.
         {"E-1451,", 0, 1, "E-1451,", -1, 0},
         {"(1201,", 0, 1, "(1201,", -1, 0},
+        {"E1001,", 0, 1, "E1001,", -1, 0},
         {"E1591", 0, 1, "E1591", -1, 0},
         {"E1611,", 0, 1, "E161i,", 1, 2},
         {"E471,", 0, 1, "E471,", -1, 0},
