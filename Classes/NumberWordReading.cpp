@@ -384,6 +384,31 @@ std::string withLastOneMended(std::string word) {
     return word;
 }
 
+// A nought read as an O before a Roman numeral: twice, after the digits that hold it
+// ("E500Oiii." for E500iii.), or once, after two digits that open the number ("E45Ovii," for
+// E450vii,). Only before i's and v's that follow digits taking a numeral.
+std::string withNoughtReadAsO(std::string word) {
+    const auto spans = digitSpans(word);
+    if (spans.empty())
+        return word;
+    const auto [at, end] = spans.front();
+    if (end >= word.size() || (word[end] != 'O' && word[end] != 'o'))
+        return word;
+    std::size_t numeralEnd = end + 1;
+    while (numeralEnd < word.size() && std::strchr("iv", word[numeralEnd]))
+        ++numeralEnd;
+    if (numeralEnd == end + 1 ||
+        (numeralEnd < word.size() && std::isalnum(static_cast<unsigned char>(word[numeralEnd]))))
+        return word;
+    const std::string digits = word.substr(at, end - at);
+    const bool opensNumber = at == 0 || std::strchr("(-E", word[at - 1]) != nullptr;
+    if (digits.size() == 3 && digits.back() == '0' && takesNumeral(digits))
+        word.erase(end, 1);
+    else if (digits.size() == 2 && opensNumber && takesNumeral(digits + "0"))
+        word[end] = '0';
+    return word;
+}
+
 // A closing bracket after a Roman numeral's strokes that the engine read twice, as a nought
 // that offered the bracket and then as the bracket: "E3311II0)," for a printed "E331III),". No
 // number has a nought after its i's. The index of that nought, or -1.
@@ -1312,7 +1337,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
                 word[index + 1] = "i";
         }
     }
-    return withLastOneMended(withNumeralsOneMended(joined(word)));
+    return withNoughtReadAsO(withLastOneMended(withNumeralsOneMended(joined(word))));
 }
 
 namespace {

@@ -203,6 +203,10 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         // A four-digit number's last one read as an i, where the three take no i
         {"1/0/0/i/,", "1001,"},
         {"(/1/2/0/l/)", "(1201)"},
+        // A nought read as an O before a numeral, twice or once
+        {"E/5/0/0/O/i/i/i/.", "E500iii."},
+        {"E/4/5/O/v/i/i/,", "E450vii,"},
+        {"(/3/4/o/i/)", "(340i)"},
     };
     for (const auto& [spelled, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled)), read) << spelled;
@@ -271,6 +275,9 @@ TEST(NumberWordReading, LeavesWhatMayBeRightAsRead) {
         {"2/2/2/6/,", "2226,"},             // a digit read twice
         {"(/4/7/2/%/)", "(472%)"},          // the sign for E472's letter
         {"E/1/1/0/i", "E110i"},             // E1101i with its one lost, or E110 and an i
+        {"4/7/0/O/i", "470Oi"},             // E470 takes no numeral
+        {"$/5/0/O/i/i", "$50Oii"},          // two digits that do not open the number
+        {"3/4/O/a/t/s", "34Oats"},          // no numeral after the O
         {"E/1/4/5/1 i/1/,", "E14511,"},     // E1451 and a stray one
         {"E/1/5/0/h/,", "E150h,"},          // E150 has letters, and none was offered
         {"S/O/O/i", "SOOi"},                // no digit offered
