@@ -706,7 +706,7 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     const std::size_t is = numeralEnd - firstI;
     // Ones at the end of the digits stand as upright as the i's after them. A serif one whose
     // flag blur has spread into the look of an I's serifs is counted among the i's: four
-    // strokes after such digits are the one and three i's.
+    // strokes after such digits are the one and three i's (taken where two were read).
     const auto [digits, ones] = digitsBefore(word, firstI);
     const auto counted = [&](int marks) {
         const int strokes = countIs(marks, static_cast<int>(ones));
@@ -747,8 +747,11 @@ std::string NumeralStrokes::withIsCounted(const std::string& word, int openBrack
     const bool oneFewer = readTwice && onPicture >= 1 && onPicture == strokes - 1;
     const bool partedStroke =
         mayBeParted && onPicture > readBeforeParted && onPicture < static_cast<int>(is);
+    // One stroke more than the engine read is what blur hides: two more is grain counted as
+    // strokes ("1101i," counted as 1101iii on a photo of E1101i).
+    const bool tooMany = !strokeAsLetter && onPicture > static_cast<int>(is) + 1;
     if (!oneFewer && !partedStroke &&
-        (is > 2 || onPicture < static_cast<int>(is + strokesRead) || onPicture > 3))
+        (is > 2 || onPicture < static_cast<int>(is + strokesRead) || onPicture > 3 || tooMany))
         return word;
     return word.substr(0, firstI) + std::string(static_cast<std::size_t>(onPicture), 'i') +
            word.substr(end);

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <leptonica/allheaders.h>
@@ -179,6 +180,19 @@ int isOnPicture(const Pix* picture, const WordBox& box, const std::map<WordBox, 
                                       endsLow);
 }
 
+// The i's right after the first digits of `word`.
+std::size_t isAfterDigits(const std::string& word) {
+    std::size_t at = word.find_first_of("0123456789");
+    if (at == std::string::npos)
+        return 0;
+    while (at < word.size() && std::isdigit(static_cast<unsigned char>(word[at])))
+        ++at;
+    std::size_t is = 0;
+    while (at + is < word.size() && word[at + is] == 'i')
+        ++is;
+    return is;
+}
+
 // A closing bracket after 161 that the engine also offered as a j, read as the j where the
 // picture shows a dot over it: "161)," for a printed "161j,". A bracket has no dot.
 void readDottedBracketAsJ(const Pix* picture, const WordBox& box,
@@ -206,10 +220,12 @@ void readDottedBracketAsJ(const Pix* picture, const WordBox& box,
 // joined again (see NumberWordReading). Words come in the text's order, so each is looked
 // for after the one before and only that occurrence replaced. The words with digits, as
 // chosen, go to `numberWords` (when given) with their rectangles on the picture before its
-// `enlargement`. `lines`: the engine's lines and words (textLines).
+// `enlargement`. `lines`: the engine's lines and words (textLines). `firstReading` is false
+// for small print read again at the second scale.
 std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std::string text,
                             float enlargement, const std::vector<TextLine>& lines,
-                            std::vector<NumberWordReading::ReadWord>* numberWords) {
+                            std::vector<NumberWordReading::ReadWord>* numberWords,
+                            bool firstReading) {
     const std::unique_ptr<tesseract::ResultIterator> words(api.GetIterator());
     if (!words)
         return text;
@@ -246,12 +262,18 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
         readDottedBracketAsJ(picture, box, nextWords, characters);
         const std::string reading = NumberWordReading::read(characters, openBrackets);
         const bool endsLow = !reading.empty() && std::strchr(",.;:", reading.back()) != nullptr;
-        const std::string chosen = NumeralStrokes::withIsCounted(
+        std::string chosen = NumeralStrokes::withIsCounted(
             reading, openBrackets,
             [&](int marks, int onesBefore) {
                 return isOnPicture(picture, box, nextWords, marks, onesBefore, endsLow);
             },
             asRead);
+        // Small print's second reading takes no more i's from the picture than it read: its
+        // i's go to the first reading where they are more, and on the smaller picture the
+        // count of strokes took grain for i's as often as it found one the engine missed.
+        if (!firstReading && isAfterDigits(reading) > 0 &&
+            isAfterDigits(chosen) > isAfterDigits(reading))
+            chosen = reading;
         if (numberWords && chosen.find_first_of("0123456789") != std::string::npos)
             numberWords->push_back({static_cast<float>(box.left) / enlargement,
                                     static_cast<float>(box.top) / enlargement,
@@ -446,9 +468,10 @@ TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
         return std::nullopt;
     }
     const std::vector<TextLine> lines = textLines(*api_);
-    std::string read = tuning_.numberReading ? withNumbersRead(*api_, picture, text.get(),
-                                                               enlargement, lines, numberWords)
-                                             : std::string(text.get());
+    std::string read = tuning_.numberReading
+                           ? withNumbersRead(*api_, picture, text.get(), enlargement, lines,
+                                             numberWords, enlargement == tuning_.enlargement)
+                           : std::string(text.get());
     if (wordHeight)
         *wordHeight = medianWordHeight(lines);
     const std::vector<WordBox> bands = readBands ? unreadBands(lines) : std::vector<WordBox>();

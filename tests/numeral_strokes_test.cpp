@@ -201,7 +201,6 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"E1101i", 0, 2, "E1101ii", 0, 1},
         // Four strokes after digits ending in a one: the one and three i's.
         {"E1101ii,", 0, 4, "E1101iii,", 1, 1},
-        {"E341i,", 0, 4, "E341iii,", 1, 1},
         {"E452iil,", 0, 3, "E452iii,", 1, 0},
         {"450iu,", 0, 3, "450iii,", 1, 0},
         {"E-333ui,", 0, 3, "E-333iii,", 1, 0},
@@ -219,6 +218,8 @@ TEST(NumeralStrokesTest, TakesMoreIsWhereThePictureShowsThem) {
         {"(4501)", 1, 2, "(450ii)", 1, 1},
         {"E11011", 0, 1, "E1101i", 0, 2},
         // Left as read.
+        {"E341i,", 0, 4, "E341i,", 1, 1}, // two more than read: grain counted as strokes
+        {"£170i,", 0, 3, "£170i,", 1, 0},
         {"E350i,", 0, 1, "E350i,", 1, 0},
         {"E350i,", 0, 0, "E350i,", 1, 0},
         {"172ii", 0, 4, "172ii", 0, 0},

@@ -203,7 +203,9 @@ TEST_F(RealEngine, TheSurerReadingOfSmallPrintIsTaken) {
 // - "INS 420i," and "(440i," in a serif face on clean labels: the nought's thin top and foot are
 //   lost to the threshold where the i's are counted, and its two sides are no i's;
 // - "E262I," in a serif face, whose I the engine reads as "!1"; the same label's "451II)," keeps
-//   both its I's.
+//   both its I's;
+// - "E500I," and "E 1101I," in small print on photos, where grain beside the I is counted as
+//   more strokes: at the second scale for the one, two more than read for the other.
 TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
     struct Case {
         PrintedOnLabel label;
@@ -216,6 +218,8 @@ TEST_F(RealEngine, ANumeralGetsNoIThatIsNotPrinted) {
         {{383, 0, "INS 420i", labels::Level::Clean, 56}, "420i", "420ii", nullptr},
         {{403, 2, "440i", labels::Level::Clean, 56}, "440i", "440ii", nullptr},
         {{429, 1, "E262I", labels::Level::Clean, 72}, "262i", "262ii", "451ii"},
+        {{1001, 2, "E500I", labels::Level::Photo, 40}, "500i", "500ii", nullptr},
+        {{1153, 1, "E 1101I", labels::Level::Photo, 40}, "1101i", "1101iii", nullptr},
     };
     for (const Case& c : cases) {
         const QStringList read = labelNumbers(ocr, c.label);
