@@ -328,6 +328,23 @@ std::vector<std::pair<std::size_t, std::size_t>> digitSpans(const std::string& w
     return spans;
 }
 
+// Where the i's and v's of a numeral from `from` in `word` end; npos where a letter or a
+// digit follows them.
+std::size_t numeralEndingWord(const std::string& word, std::size_t from) {
+    std::size_t end = from;
+    while (end < word.size() && (word[end] == 'i' || word[end] == 'v'))
+        ++end;
+    if (end < word.size() && std::isalnum(static_cast<unsigned char>(word[end])))
+        return std::string::npos;
+    return end;
+}
+
+// Whether a number opens with the digits at `at` of `word`: after nothing, a bracket, a hyphen
+// or its E. After "E$50iii" a digit before the two was read as a sign.
+bool opensNumberAt(const std::string& word, std::size_t at) {
+    return at == 0 || std::strchr("(-E", word[at - 1]) != nullptr;
+}
+
 // A number's last one lost or read as a stroke before its Roman numeral, where the digits
 // before it take none: "E-110iv," for E-1101iv, "(50iii)" for (501ii), "34iiii," for 341iii
 // (two digits only where they open the number). Two strokes or iv after the digits are the
@@ -340,19 +357,16 @@ std::string withNumeralsOneMended(std::string word) {
         return word;
     const auto [at, digitsEnd] = spans.front();
     const std::string digits = word.substr(at, digitsEnd - at);
-    std::size_t end = digitsEnd;
-    while (end < word.size() && (word[end] == 'i' || word[end] == 'v'))
-        ++end;
-    if (end < word.size() && std::isalnum(static_cast<unsigned char>(word[end])))
+    const std::size_t end = numeralEndingWord(word, digitsEnd);
+    if (end == std::string::npos)
         return word;
     std::string strokes = word.substr(digitsEnd, end - digitsEnd);
     // "110111": E1101 and its numeral's strokes read as ones.
     if (strokes.empty() && (digits == "110111" || digits == "1101111"))
         return word.substr(0, at) + "1101" + std::string(digits.size() - 4, 'i') + word.substr(end);
-    // Two digits only where the number opens there: after "E$50iii" a digit before them was
-    // read as a sign.
-    const bool opensNumber = at == 0 || std::strchr("(-E", word[at - 1]) != nullptr;
-    if (digits != "110" && (digits.size() != 2 || !takesNumeral(digits + "1") || !opensNumber))
+    // Two digits only where the number opens there.
+    if (digits != "110" &&
+        (digits.size() != 2 || !takesNumeral(digits + "1") || !opensNumberAt(word, at)))
         return word;
     std::string numeral;
     if (strokes == "ii" || strokes == "iv")
@@ -394,17 +408,13 @@ std::string withNoughtReadAsO(std::string word) {
     const auto [at, end] = spans.front();
     if (end >= word.size() || (word[end] != 'O' && word[end] != 'o'))
         return word;
-    std::size_t numeralEnd = end + 1;
-    while (numeralEnd < word.size() && std::strchr("iv", word[numeralEnd]))
-        ++numeralEnd;
-    if (numeralEnd == end + 1 ||
-        (numeralEnd < word.size() && std::isalnum(static_cast<unsigned char>(word[numeralEnd]))))
+    const std::size_t numeralEnd = numeralEndingWord(word, end + 1);
+    if (numeralEnd == std::string::npos || numeralEnd == end + 1)
         return word;
     const std::string digits = word.substr(at, end - at);
-    const bool opensNumber = at == 0 || std::strchr("(-E", word[at - 1]) != nullptr;
     if (digits.size() == 3 && digits.back() == '0' && takesNumeral(digits))
         word.erase(end, 1);
-    else if (digits.size() == 2 && opensNumber && takesNumeral(digits + "0"))
+    else if (digits.size() == 2 && opensNumberAt(word, at) && takesNumeral(digits + "0"))
         word[end] = '0';
     return word;
 }
