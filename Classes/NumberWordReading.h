@@ -13,10 +13,12 @@
 // that closes nothing, a sign or a letter that no number ends in right after them, the last of more
 // digits than a number has, a digit before a letter that its number does not take: "162f" for
 // 161f) and the engine offered it, that is the reading. Nothing is chosen that the engine did not
-// offer, but where a numeral's strokes allow one reading alone: ii for an h, an n or a u after
-// digits that take only numerals ("E340h"), and the one that E1101's or a two-digit stem's
-// numeral lost ("E-110iv" for E1101iv, "(50iii)" for 501ii). Words without a digit are left as
-// read.
+// offer, but where the shapes allow one reading alone: ii for an h, an n, a u, an H or an N
+// after digits that take only numerals ("E340h", "(E339Hi"), a numeral's stroke for a square
+// bracket that closes nothing ("452ii]"), the one that E1101's or a two-digit stem's numeral
+// lost ("E-110iv" for E1101iv, "(50iii)" for 501ii), a four-digit number's last one read as an
+// i ("E 100i" for E1001), a nought read as an O before a numeral ("E500Oiii"), and a share's
+// percent sign read as digits ("(5796)" for (57%)). Words without a digit are left as read.
 class NumberWordReading {
 public:
     NumberWordReading() = delete;
