@@ -1429,6 +1429,29 @@ bool isWholeNumber(const DigitRun& run) {
            (run.letters.size() <= 4 && run.letters.find_first_not_of("ivx") == std::string::npos);
 }
 
+// Whether `run` is an additive number in a form its digits take: three digits alone where the
+// number is printed so, with a letter of that number's or with a Roman numeral where it takes
+// them, or one of the four-digit numbers.
+bool isFormOfNumber(const DigitRun& run) {
+    if (run.digits.size() == 4) {
+        std::vector<std::string> digits;
+        for (const char digit : run.digits)
+            digits.emplace_back(1, digit);
+        return run.letters.empty() ? mayBeFourDigitNumber(digits)
+                                   : run.digits == "1101" && run.letters.size() <= 4 &&
+                                         run.letters.find_first_not_of("iv") == std::string::npos;
+    }
+    if (run.digits.size() != 3)
+        return false;
+    // These are printed only with one of their letters.
+    if (run.letters.empty())
+        return !isIn(run.digits, {"160", "161", "470", "472", "479", "553", "927", "943"});
+    if (run.letters.size() == 1 && takesLetter(run.digits, run.letters.front()))
+        return true;
+    return takesNumeral(run.digits) && run.letters.size() <= 4 &&
+           run.letters.find_first_not_of("ivx") == std::string::npos;
+}
+
 // Whether the middle of `box` lies within `within`.
 bool centredIn(const NumberWordReading::ReadWord& box, const NumberWordReading::ReadWord& within) {
     const float x = (box.left + box.right) / 2;
@@ -1519,8 +1542,17 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
         const bool brokenApart = isWholeNumber(number) && readsNoNumber(word.text, number.digits) &&
                                  word.text.find('%') == std::string::npos &&
                                  there->text.find('%') == std::string::npos;
-        if (!surer && !brokenApart && !isLetterReadAsSign(word.text, number) &&
+        // Where this reading's digits take no such letter or numeral ("451ji,", "E515f,") and
+        // the other's make a number of the catalogue's forms, the other is taken.
+        const bool misformed = isWholeNumber(number) && isFormOfNumber(number) &&
+                               !read.digits.empty() && !isFormOfNumber(read) &&
+                               word.text.find('%') == std::string::npos;
+        if (!surer && !brokenApart && !misformed && !isLetterReadAsSign(word.text, number) &&
             !isPercentageReadAsNine(word.text, there->text))
+            continue;
+        // However much surer the engine is of it, a letter or numeral that the digits don't
+        // take, or four digits no number has ("944a," against "943a,"), doesn't replace a number.
+        if (isFormOfNumber(read) && isWholeNumber(number) && !isFormOfNumber(number))
             continue;
         text.replace(found, word.text.size(), there->text);
         from = found + there->text.size();

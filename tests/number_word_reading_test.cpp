@@ -480,8 +480,8 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         // Left as read: the engine not surer of the other, fewer i's, two digits changed, a
         // one added, another letter, a letter lost, two numbers, two digits; digits not guessed
         // or the other not far surer.
-        {{"F252i", 12}, {"£331ii", 60}, "F252i"},
-        {{"F252i", 0}, {"£331ii", 25}, "F252i"},
+        {{"F252", 12}, {"£331ii", 60}, "F252"},
+        {{"F252", 0}, {"£331ii", 25}, "F252"},
         {{"(1505),", 86}, {"(150a),", 47}, "(1505),"}, // E1505
         {{"(4729),", 86}, {"(472i),", 47}, "(4729),"}, // E472 takes no i
         {{"(47%),", 30}, {"(472f),", 34}, "(47%),"},
@@ -496,6 +496,9 @@ TEST(NumberWordReading, TakesTheSurerOfTwoReadingsOfANumberWhereBlurMisleads) {
         {{"E16ii.", 0}, {"E17ii.", 68}, "E16ii."},
         {{"E341i.", 46}, {"E341ii.", 36}, "E341i."},
         {{"E331iii,", 20}, {"E331ii,", 60}, "E331iii,"},
+        // Nor where the other's digits take no such letter or make four no number has.
+        {{"943a,", 26}, {"944a,", 66}, "943a,"},
+        {{"€-161b,", 0}, {"£-1616,", 31}, "€-161b,"},
     };
     expectTaken(cases);
 }
@@ -514,8 +517,16 @@ TEST(NumberWordReading, TakesTheOtherReadingsNumberWhereTheFirstReadNone) {
         {{"16149,", 41}, {"161g,", 64}, "161g,"},
         // A percentage's sign read as a nine in one reading and not in the other.
         {{"(419),", 88}, {"(41%),", 60}, "(41%),"},
+        // Digits with a letter or numeral that no number of theirs takes, or four no number
+        // has, against a number in the other reading, however sure the engine is of each.
+        {{"451ji,", 60}, {"451ii,", 20}, "451ii,"},
+        {{"E515f,", 80}, {"E515ii,", 10}, "E515ii,"},
+        {{"E-161ii,", 40}, {"E-161f,", 20}, "E-161f,"},
+        {{"E4720j.", 50}, {"£472c},", 30}, "£472c},"},
+        {{"161;", 40}, {"161i", 20}, "161i"},
         // Left as read: a percentage in either, no whole number in the other (two digits, a
-        // word's letters after them), a number read in the first.
+        // word's letters after them, a letter or numeral its digits don't take), a number read
+        // in the first.
         {{"(44%)", 92}, {"(449", 35}, "(44%)"},
         {{"(949),", 30}, {"(94),", 80}, "(949),"},
         {{"(949),", 30}, {"(95%),", 80}, "(949),"},
@@ -525,6 +536,8 @@ TEST(NumberWordReading, TakesTheOtherReadingsNumberWhereTheFirstReadNone) {
         {{"l00g", 30}, {"100gm", 80}, "l00g"},
         {{"E161b,", 30}, {"E161h,", 35}, "E161b,"},
         {{"E11014.", 2}, {"E120ii.", 25}, "E11014."},
+        {{"451ji,", 60}, {"452ji,", 30}, "451ji,"},
+        {{"E515f,", 80}, {"E51%,", 90}, "E515f,"},
     };
     expectTaken(cases);
 }
