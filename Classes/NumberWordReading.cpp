@@ -614,10 +614,10 @@ bool NumberWordReading::isNumberBrokenOff(const std::string& word, const std::st
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return true;
     // Two digits, then their number's last one set apart before its numeral's i's: "E34
-    // liii," for E341iii, "(33 1iii)". Some types give a one wide room on its left. With or
-    // without the E: the i's make it a number.
+    // liii," for E341iii, "(33 1iii)", "33 Liii,". Some types give a one wide room on its left.
+    // With or without the E: the i's make it a number.
     if (digits.size() == 2 && std::all_of(digits.begin(), digits.end(), isDigitChar) &&
-        takesNumeral(digits + "1") && next.size() >= 2 && std::strchr("1lI|", next[0]) &&
+        takesNumeral(digits + "1") && next.size() >= 2 && std::strchr("1lIL|", next[0]) &&
         numeral >= 2 && isIn(next.substr(1, numeral - 1), {"i", "ii", "iii", "iv"}) &&
         std::none_of(next.begin() + numeral, next.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
@@ -654,7 +654,7 @@ std::string NumberWordReading::joinedNumber(const std::string& word, const std::
         rest[0] = '0';
     // A one set apart before i's: "liii," after "E34".
     if (!word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) &&
-        rest.size() >= 2 && std::strchr("lI|", rest[0]) && rest[1] == 'i')
+        rest.size() >= 2 && std::strchr("lIL|", rest[0]) && rest[1] == 'i')
         rest[0] = '1';
     std::size_t strokes = 0;
     while (strokes < rest.size() && std::isdigit(static_cast<unsigned char>(rest[strokes])))

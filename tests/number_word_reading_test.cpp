@@ -392,8 +392,9 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
 
     // Two digits, then their one set apart before the i's: with or without the E.
     const Case oneApart[] = {
-        {"E34", "liii,", true}, {"(33", "1iii),", true}, {"33", "lii,", true}, {"33", "l,", false},
-        {"33", "1%,", false},   {"35", "liii,", false}, // E351 takes no numeral
+        {"E34", "liii,", true}, {"(33", "1iii),", true}, {"33", "lii,", true},
+        {"33", "Liii,", true},  {"33", "l,", false},     {"33", "1%,", false},
+        {"35", "liii,", false}, // E351 takes no numeral
     };
     for (const auto& [word, next, broken] : oneApart)
         EXPECT_EQ(NumberWordReading::isNumberBrokenOff(word, next), broken) << word << " " << next;
@@ -415,6 +416,7 @@ TEST(NumberWordReading, JoinsANumberBrokenAtAGapBetweenItsDigits) {
         {"E1", "10,", "E110,"},
         {"E94", "3a),", "E943a),"},
         {"E34", "liii,", "E341iii,"},
+        {"33", "Liii,", "331iii,"},
         {"(33", "1iii),", "(331iii),"},
     };
     for (const auto& [word, next, whole] : parts)
