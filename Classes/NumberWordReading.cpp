@@ -148,14 +148,19 @@ bool looksLikeDigit(const std::string& text) {
 // Additive numbers of four digits: E1000 and E1001, E1100 to E1105, E1200 to E1209, the
 // starches of E1400 to E1452 and the carriers E1503, E1505, E1510 and E1516 to E1521. Others
 // are digits misread: "E1508" is E150b, "£1500" is £150c.
-bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
+bool isFourDigitNumber(const std::string& digits) {
     static const std::vector<std::string> numbers = {
         "1000", "1001", "1100", "1101", "1102", "1103", "1104", "1105", "1200", "1201",
         "1202", "1203", "1204", "1205", "1206", "1207", "1208", "1209", "1400", "1401",
         "1402", "1403", "1404", "1405", "1410", "1412", "1413", "1414", "1420", "1421",
         "1422", "1423", "1430", "1440", "1441", "1442", "1443", "1450", "1451", "1452",
         "1503", "1505", "1510", "1516", "1517", "1518", "1519", "1520", "1521"};
-    return isIn(joined(digits), numbers);
+    return isIn(digits, numbers);
+}
+
+// The same, for a word's characters.
+bool mayBeFourDigitNumber(const std::vector<std::string>& digits) {
+    return isFourDigitNumber(joined(digits));
 }
 
 // The letters that the three `digits` take as an additive number's letter (E150a … E161j,
@@ -1433,14 +1438,10 @@ bool isWholeNumber(const DigitRun& run) {
 // number is printed so, with a letter of that number's or with a Roman numeral where it takes
 // them, or one of the four-digit numbers.
 bool isFormOfNumber(const DigitRun& run) {
-    if (run.digits.size() == 4) {
-        std::vector<std::string> digits;
-        for (const char digit : run.digits)
-            digits.emplace_back(1, digit);
-        return run.letters.empty() ? mayBeFourDigitNumber(digits)
+    if (run.digits.size() == 4)
+        return run.letters.empty() ? isFourDigitNumber(run.digits)
                                    : run.digits == "1101" && run.letters.size() <= 4 &&
                                          run.letters.find_first_not_of("iv") == std::string::npos;
-    }
     if (run.digits.size() != 3)
         return false;
     // These are printed only with one of their letters.
@@ -1544,9 +1545,8 @@ std::string NumberWordReading::withSurerWords(std::string text, const std::vecto
                                  there->text.find('%') == std::string::npos;
         // Where this reading's digits take no such letter or numeral ("451ji,", "E515f,") and
         // the other's make a number of the catalogue's forms, the other is taken.
-        const bool misformed = isWholeNumber(number) && isFormOfNumber(number) &&
-                               !read.digits.empty() && !isFormOfNumber(read) &&
-                               word.text.find('%') == std::string::npos;
+        const bool misformed = isFormOfNumber(number) && !read.digits.empty() &&
+                               !isFormOfNumber(read) && word.text.find('%') == std::string::npos;
         if (!surer && !brokenApart && !misformed && !isLetterReadAsSign(word.text, number) &&
             !isPercentageReadAsNine(word.text, there->text))
             continue;
