@@ -290,6 +290,26 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
     }
 }
 
+// A closing bracket read between a number's three digits and the letter it takes, the letter
+// ending the word but for its marks: "E161}d," for a printed "E161d,", "161)j)," for "161j),".
+// No bracket closes before a number's letter. The index of that bracket, or -1.
+int bracketBeforeLetter(const std::vector<NumberWordReading::Choices>& characters) {
+    std::vector<std::string> word;
+    for (const NumberWordReading::Choices& choices : characters)
+        word.push_back(choices.empty() ? std::string() : choices.front());
+    const int count = static_cast<int>(word.size());
+    for (int index = 3; index + 1 < count; ++index) {
+        if (!isClosingBracket(word[index]) || countDigitsBefore(word, index) != 3 ||
+            !isNumberLetter(word[index + 1]) ||
+            !takesLetter(threeBefore(word, index), word[index + 1].front()))
+            continue;
+        const bool endsWord = std::none_of(word.begin() + index + 2, word.end(),
+                                           [](const std::string& c) { return isLetterOrDigit(c); });
+        return endsWord ? index : -1;
+    }
+    return -1;
+}
+
 // A round letter or S read between two digits, one of which it offered and which offered it
 // back, is that digit read twice. It is the one to drop where the digits around it make a
 // number's three without it: "E4S52iii" for E452iii, "E65S0" for E650 (but "E5S3" may be E553
@@ -712,6 +732,11 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
         fewer.erase(fewer.begin() + twice);
         return read(fewer, openBrackets);
     }
+    if (const int bracket = bracketBeforeLetter(characters); bracket >= 0) {
+        std::vector<Choices> fewer = characters;
+        fewer.erase(fewer.begin() + bracket);
+        return read(fewer, openBrackets);
+    }
     if (const int twice = figureReadTwice(characters); twice >= 0) {
         std::vector<Choices> fewer = characters;
         fewer.erase(fewer.begin() + twice);
@@ -741,6 +766,10 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     // engine read one figure twice ("E5S3" for E553, or a figure too many), and no digit is
     // put in.
     auto digitFor = [&](int index) -> std::string {
+        // A square bracket closes nothing between two digits: it is a one's stroke, offered or
+        // not ("(4]1)" for 411).
+        if (word[index] == "]" && isDigit(at(index - 1)) && isDigit(at(index + 1)))
+            return "1";
         if (looksLikeOne(word[index]))
             return isIn("1", characters[index]) ? "1" : std::string();
         if (!looksLikeRoundOrS(word[index]))
@@ -1079,6 +1108,20 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
             ++end;
         if (numeral && !isLetterOrDigit(at(end)) && end - strokes <= 3)
             word[index] = "i";
+    }
+    // An opening bracket right after three digits, ending the word but for its marks, is the
+    // number's letter where the engine offered one that the number takes ("472{," for 472f):
+    // no bracket opens after a number and before nothing.
+    for (int index = 3; index < count; ++index) {
+        if (!isIn(word[index], {"(", "[", "{"}) || countDigitsBefore(word, index) != 3 ||
+            isLetterOrDigit(at(index + 1)))
+            continue;
+        const std::string three = threeBefore(word, index);
+        for (const std::string& reading : characters[index])
+            if (isNumberLetter(reading) && takesLetter(three, reading.front())) {
+                word[index] = reading;
+                break;
+            }
     }
     // A colon right after three digits that take a numeral is its first i, the dot over a
     // stroke that blur has shortened ("420:," for 420i, "420:i," for 420ii): no label sets a

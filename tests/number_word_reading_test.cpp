@@ -38,6 +38,7 @@ TEST(NumberWordReading, TakesTheOneTheEngineOfferedWhereOnlyADigitFits) {
         {"E/l 1 i/0/l 1/a/,", "E101a,"}, // the comma after the letter ends the number
         {"1/0/t 1 l/a/,", "101a,"},      // a t is no letter of a number either
         {"(/I 1/2/3/)", "(123)"},        // opening the digits after a bracket
+        {"(/4/] )/1/)/,", "(411),"},     // a square bracket between digits, one not offered
         {"E/l 1/l 1/0", "E110"},         // the second one is chosen once the first is
         {"4/| 1/1", "411"},              // between two digits
         {"5/1/4/i/j i/,", "514ii,"},     // a Roman numeral's i's
@@ -349,6 +350,13 @@ TEST(NumberWordReading, ReadsABracketThatClosesNothingAfterTheDigitsAsTheNumbers
         {"(/3/3/1/i/i/]", 0, "(331ii]"},    // unless it closes a bracket
         {"3/3/1/i/i/)/,", 0, "331ii),"},    // a round one there is left
         {"E/3/4/0/i/]/,", 0, "E340ii,"},    // after one i, square, no one offered
+        {"E/1/6/1/}/d/,", 0, "E161d,"},     // read between the digits and their letter
+        {"1/6/1/)/j/)/,", 1, "161j),"},
+        {"1/6/1/)/a/n/d", 0, "161)and"}, // not before a word
+        {"3/3/0/)/a/,", 0, "330)a,"},    // nor before a letter the number doesn't take
+        {"4/7/2/{ { f 1/,", 0, "472f,"}, // an opening one after the digits, a letter offered
+        {"4/7/2/{ { 1/,", 0, "472{,"},   // none offered
+        {"3/3/0/( f/,", 0, "330(,"},     // one the number doesn't take
     };
     for (const auto& [spelled, openBefore, read] : cases)
         EXPECT_EQ(NumberWordReading::read(word(spelled), openBefore), read) << spelled;
