@@ -290,13 +290,19 @@ void readCapitalNumeralsAsSmall(std::vector<std::string>& word,
     }
 }
 
+// The character the engine chose at each place of the word.
+std::vector<std::string> firstReadings(const std::vector<NumberWordReading::Choices>& characters) {
+    std::vector<std::string> word;
+    for (const NumberWordReading::Choices& choices : characters)
+        word.push_back(choices.empty() ? std::string() : choices.front());
+    return word;
+}
+
 // A closing bracket read between a number's three digits and the letter it takes, the letter
 // ending the word but for its marks: "E161}d," for a printed "E161d,", "161)j)," for "161j),".
 // No bracket closes before a number's letter. The index of that bracket, or -1.
 int bracketBeforeLetter(const std::vector<NumberWordReading::Choices>& characters) {
-    std::vector<std::string> word;
-    for (const NumberWordReading::Choices& choices : characters)
-        word.push_back(choices.empty() ? std::string() : choices.front());
+    const std::vector<std::string> word = firstReadings(characters);
     const int count = static_cast<int>(word.size());
     for (int index = 3; index + 1 < count; ++index) {
         if (!isClosingBracket(word[index]) || countDigitsBefore(word, index) != 3 ||
@@ -315,9 +321,7 @@ int bracketBeforeLetter(const std::vector<NumberWordReading::Choices>& character
 // number's three without it: "E4S52iii" for E452iii, "E65S0" for E650 (but "E5S3" may be E553
 // and stays as read). The index of that character, or -1.
 int figureReadTwice(const std::vector<NumberWordReading::Choices>& characters) {
-    std::vector<std::string> word;
-    for (const NumberWordReading::Choices& choices : characters)
-        word.push_back(choices.empty() ? std::string() : choices.front());
+    const std::vector<std::string> word = firstReadings(characters);
     const int count = static_cast<int>(word.size());
     for (int index = 1; index + 1 < count; ++index) {
         if (!looksLikeRoundOrS(word[index]) || !isDigit(word[index - 1]) ||
@@ -744,9 +748,7 @@ std::string NumberWordReading::read(const std::vector<Choices>& characters, int 
     }
     if (const std::vector<Choices> digits = lettersBeforeNumeral(characters); !digits.empty())
         return read(digits, openBrackets);
-    std::vector<std::string> word;
-    for (const Choices& choices : characters)
-        word.push_back(choices.empty() ? std::string() : choices.front());
+    std::vector<std::string> word = firstReadings(characters);
     if (std::none_of(word.begin(), word.end(), isDigit)) {
         if (const std::vector<Choices> digits = digitsReadAsCapitals(characters); !digits.empty())
             return read(digits, openBrackets);
