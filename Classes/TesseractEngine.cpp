@@ -43,12 +43,47 @@ void allowThreads(bool allowed) {
     omp_set_max_active_levels(allowed ? runtimeLimit : 0);
 }
 
+// The share of a picture's pixels (per cent) darker than the level that a stretch of its
+// contrast makes black, and darker than the level it makes white.
+constexpr double kStretchBlack = 2;
+constexpr double kStretchWhite = 99;
+
+// `gray` with its contrast stretched: the level below which kStretchBlack per cent of its
+// pixels lie made black, the one below which kStretchWhite per cent lie made white, the
+// levels between mapped in a straight line. Null where the two lie too close to stretch.
+PixPointer stretchedContrast(Pix* gray) {
+    NUMA* histogram = pixGetGrayHistogram(gray, 1);
+    if (!histogram)
+        return nullptr;
+    l_float32 total = 0;
+    numaGetSum(histogram, &total);
+    int black = -1;
+    int white = 255;
+    double seen = 0;
+    for (int level = 0; level < 256; ++level) {
+        l_float32 count = 0;
+        numaGetFValue(histogram, level, &count);
+        seen += count;
+        if (black < 0 && seen >= total * kStretchBlack / 100)
+            black = level;
+        if (seen >= total * kStretchWhite / 100) {
+            white = level;
+            break;
+        }
+    }
+    numaDestroy(&histogram);
+    if (black < 0 || white <= black + 8)
+        return nullptr;
+    return PixPointer(pixGammaTRC(nullptr, gray, 1.0f, black, white));
+}
+
 // The rectangle as the engine reads it best: light print on a dark label turned to dark
 // print on light paper, the paper's brightness evened out (shadows and falloff divided away, so
 // that ink stands the same distance from paper everywhere), then enlarged, then its lines of
 // print brought level (on the enlarged picture a column's shift is finer against the
-// letters). A picture too small to even is read as it is.
-PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
+// letters). A picture too small to even is read as it is. With `stretch`, the contrast of the
+// evened picture is stretched (stretchedContrast) before it is enlarged.
+PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning, bool stretch) {
     if (gray && tuning.turnLightPrint && PrintPolarity::isLightOnDark(gray.get()))
         PrintPolarity::turnOver(gray.get(), kEvenPaper, kLightPrintStretch);
     if (gray && tuning.evenLight > 0) {
@@ -57,6 +92,10 @@ PixPointer prepared(PixPointer gray, const TesseractEngine::Tuning& tuning) {
         if (Pix* even = pixBackgroundNormMorph(gray.get(), nullptr, 2, tuning.evenLight / 2 | 1,
                                                kEvenPaper))
             gray.reset(even);
+    }
+    if (gray && stretch) {
+        if (PixPointer stretched = stretchedContrast(gray.get()))
+            gray = std::move(stretched);
     }
     const float factor = tuning.enlargement;
     if (gray && factor > 1)
@@ -221,7 +260,7 @@ void readDottedBracketAsJ(const Pix* picture, const WordBox& box,
 // for after the one before and only that occurrence replaced. The words with digits, as
 // chosen, go to `numberWords` (when given) with their rectangles on the picture before its
 // `enlargement`. `lines`: the engine's lines and words (textLines). `firstReading` is false
-// for small print read again at the second scale.
+// for small print read again (at the second scale, or with its contrast stretched).
 std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std::string text,
                             float enlargement, const std::vector<TextLine>& lines,
                             std::vector<NumberWordReading::ReadWord>* numberWords,
@@ -419,20 +458,21 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
                                                   int height) {
     if (!started_ || width < kSmallestSide || height < kSmallestSide)
         return std::nullopt;
-    const auto picture = [&](float enlargement) {
+    const auto picture = [&](float enlargement, bool stretch) {
         Tuning tuning = tuning_;
         tuning.enlargement = enlargement;
         return prepared(PixPointer(GrayRectangle::cut(pixels, bytesPerPixel, bytesPerLine, left,
                                                       top, width, height)),
-                        tuning);
+                        tuning, stretch);
     };
-    const PixPointer first = picture(tuning_.enlargement);
+    const PixPointer first = picture(tuning_.enlargement, false);
     if (!first)
         return std::nullopt;
     int wordHeight = 0;
+    int confidence = 0;
     std::vector<NumberWordReading::ReadWord> firstWords;
     std::optional<std::string> text =
-        read(first.get(), tuning_.enlargement, &wordHeight, &firstWords);
+        read(first.get(), tuning_.enlargement, true, {&wordHeight, &firstWords, &confidence});
     if (!text)
         return std::nullopt;
     // Small print is read again at another scale: at one the engine drops an i of a Roman
@@ -443,22 +483,41 @@ std::optional<QString> TesseractEngine::recognise(const unsigned char* pixels, i
     const float enlarged = std::max(1.0f, tuning_.enlargement);
     if (tuning_.numberReading && tuning_.secondEnlargement > 0 && wordHeight > 0 &&
         static_cast<float>(wordHeight) < static_cast<float>(tuning_.smallPrint) * enlarged) {
-        const PixPointer second = picture(tuning_.secondEnlargement);
+        const PixPointer second = picture(tuning_.secondEnlargement, false);
         std::vector<NumberWordReading::ReadWord> secondWords;
         if (const std::optional<std::string> again =
-                second ? read(second.get(), tuning_.secondEnlargement, nullptr, &secondWords)
+                second ? read(second.get(), tuning_.secondEnlargement, false,
+                              {nullptr, &secondWords, nullptr})
                        : std::nullopt) {
             text =
                 NumberWordReading::withSurerWords(*text, firstWords, secondWords, tuning_.surerBy);
             text = NumeralStrokes::withIsFromOtherReading(*text, *again);
         }
+        // Small print the engine was unsure of is read once more, its contrast stretched.
+        if (confidence < tuning_.faintBelow) {
+            const PixPointer stretched = picture(tuning_.enlargement, true);
+            text = withFaintPrintRead(*text, firstWords, stretched.get());
+        }
     }
     return QString::fromStdString(*text);
 }
 
-std::optional<std::string>
-TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
-                      std::vector<NumberWordReading::ReadWord>* numberWords, bool readBands) {
+std::string TesseractEngine::withFaintPrintRead(
+    std::string text, const std::vector<NumberWordReading::ReadWord>& firstWords, Pix* stretched) {
+    if (!stretched)
+        return text;
+    api_->SetVariable("thresholding_kfactor",
+                      QByteArray::number(tuning_.faintSauvolaK).constData());
+    std::vector<NumberWordReading::ReadWord> faintWords;
+    const std::optional<std::string> faint =
+        read(stretched, tuning_.enlargement, false, {nullptr, &faintWords, nullptr});
+    api_->SetVariable("thresholding_kfactor", QByteArray::number(tuning_.sauvolaK).constData());
+    return faint ? NumberWordReading::withSurerWords(text, firstWords, faintWords, tuning_.surerBy)
+                 : text;
+}
+
+std::optional<std::string> TesseractEngine::read(Pix* picture, float enlargement, bool firstReading,
+                                                 const ReadingDetails& details, bool readBands) {
     api_->SetImage(picture);
     api_->SetSourceResolution(
         static_cast<int>(static_cast<float>(tuning_.resolution) * enlargement));
@@ -467,13 +526,15 @@ TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
         api_->Clear();
         return std::nullopt;
     }
+    if (details.meanConfidence)
+        *details.meanConfidence = api_->MeanTextConf();
     const std::vector<TextLine> lines = textLines(*api_);
     std::string read = tuning_.numberReading
                            ? withNumbersRead(*api_, picture, text.get(), enlargement, lines,
-                                             numberWords, enlargement == tuning_.enlargement)
+                                             details.numberWords, firstReading)
                            : std::string(text.get());
-    if (wordHeight)
-        *wordHeight = medianWordHeight(lines);
+    if (details.wordHeight)
+        *details.wordHeight = medianWordHeight(lines);
     const std::vector<WordBox> bands = readBands ? unreadBands(lines) : std::vector<WordBox>();
     api_->Clear();
     // Print the engine ran into a neighbouring line and left unread is read on its own, and
@@ -487,7 +548,7 @@ TesseractEngine::read(Pix* picture, float enlargement, int* wordHeight,
             pixGetHeight(cut.get()) < kSmallestSide)
             continue;
         if (const std::optional<std::string> more =
-                this->read(cut.get(), enlargement, nullptr, nullptr, false)) {
+                this->read(cut.get(), enlargement, firstReading, {}, false)) {
             if (!read.empty() && read.back() != '\n')
                 read += '\n';
             read += *more;

@@ -61,6 +61,15 @@ public:
         // engine is this much surer of it (confidence, 0 to 100) and the two differ as blur
         // misleads (NumberWordReading::withSurerWords); more than 100 never.
         float surerBy = 5;
+        // Small print that the engine is unsure of (its first reading's mean confidence, 0 to
+        // 100, below `faintBelow`) is most often faint: it is read a third time, at the first
+        // scale, with its contrast stretched (the darkest 2 % of the picture made black and
+        // all but its brightest 1 % white) and Sauvola's k at `faintSauvolaK`, and its number
+        // words weighed against the first reading's as the second reading's are. On faint
+        // labels the first reading can be specks where the stretched one reads nearly every
+        // word; taken for every label, the stretch reads fewer. 0 never.
+        int faintBelow = 70;
+        float faintSauvolaK = 0.35f;
         // Engine variables, handed over as it starts: some (which word lists it loads, for
         // one) it takes at no other time. Without the word lists, "E472e" and "514ii" are
         // not pulled towards words, and the start loads less.
@@ -85,14 +94,27 @@ public:
 
 private:
     void applyTuning();
-    // The text of one reading of `picture`, enlarged `enlargement` times, and in `wordHeight`
-    // (when given) the median height of its words on the picture and in `numberWords` its
-    // words with digits; nullopt when the engine gives no text. With `readBands`, print the
-    // engine ran into a neighbouring line and left unread is read on its own (unreadBands) and
-    // its text follows.
-    std::optional<std::string> read(Pix* picture, float enlargement, int* wordHeight = nullptr,
-                                    std::vector<NumberWordReading::ReadWord>* numberWords = nullptr,
-                                    bool readBands = true);
+    // What one reading of a picture gives besides its text (each when asked for): the median
+    // height of its words on the picture, its words with digits, the engine's mean confidence
+    // in it (0 to 100).
+    struct ReadingDetails {
+        int* wordHeight = nullptr;
+        std::vector<NumberWordReading::ReadWord>* numberWords = nullptr;
+        int* meanConfidence = nullptr;
+    };
+    // The text of one reading of `picture`, enlarged `enlargement` times; nullopt when the
+    // engine gives no text. `firstReading` is false for the readings that small print is given
+    // again (see withNumbersRead). With `readBands`, print the engine ran into a neighbouring
+    // line and left unread is read on its own (unreadBands) and its text follows.
+    std::optional<std::string> read(Pix* picture, float enlargement, bool firstReading,
+                                    const ReadingDetails& details, bool readBands = true);
+    // `text`, read first with its number words `firstWords`, with the number words that a
+    // reading of `stretched` (the same picture with its contrast stretched; null: none) gives
+    // where the engine is surer of them or the first reading made no number there
+    // (NumberWordReading::withSurerWords). See Tuning::faintBelow.
+    std::string withFaintPrintRead(std::string text,
+                                   const std::vector<NumberWordReading::ReadWord>& firstWords,
+                                   Pix* stretched);
 
     Tuning tuning_;
     std::unique_ptr<tesseract::TessBaseAPI> api_;

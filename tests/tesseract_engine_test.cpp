@@ -265,6 +265,15 @@ TEST_F(RealEngine, ALineOfBoldPrintIsNotDroppedAsNoise) {
                 ::testing::Contains(QStringLiteral("905c")));
 }
 
+// Faint print on a grainy, tilted hard label, its ink some 55 gray levels from its paper: the
+// engine's first reading of it is mostly specks ("mest (2 # ONS 450i/6 12 it, butter"); read
+// again with its contrast stretched, it gives E 1201, E 344 and E-123.
+TEST_F(RealEngine, FaintPrintIsReadWithItsContrastStretched) {
+    const QStringList read = labelNumbers(ocr, 1203, 3, QStringLiteral("E-123"));
+    for (const char* number : {"1201", "344", "123"})
+        EXPECT_THAT(read, ::testing::Contains(QString::fromLatin1(number)));
+}
+
 // What the recognition run relies on when the package's own data is damaged: the engine
 // refuses to start, and says why, instead of reading with broken data.
 TEST(TesseractEngineTest, MissingOrBrokenLanguageDataIsRefusedWithTheEnginesReason) {

@@ -123,6 +123,10 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
          QStringLiteral("Confidence by which the second reading's number word must beat the "
                         "first's to replace it (above 100: never)."),
          QStringLiteral("points")},
+        {QStringLiteral("faint-below"),
+         QStringLiteral("Mean confidence of the first reading below which small print is read "
+                        "again with its contrast stretched (0: never)."),
+         QStringLiteral("points")},
     });
     parser.process(arguments);
 
@@ -158,6 +162,7 @@ std::optional<ScanOptions> ScanOptions::parse(const QStringList& arguments) {
         !readNumber(parser, QStringLiteral("enlarge"), t.enlargement) ||
         !readNumber(parser, QStringLiteral("second-enlarge"), t.secondEnlargement) ||
         !readNumber(parser, QStringLiteral("surer-by"), t.surerBy) ||
+        !readNumber(parser, QStringLiteral("faint-below"), t.faintBelow) ||
         !readNumber(parser, QStringLiteral("even-light"), t.evenLight))
         return std::nullopt;
     options.seed = static_cast<unsigned>(seed);
