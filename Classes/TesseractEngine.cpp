@@ -307,9 +307,10 @@ std::string withNumbersRead(tesseract::TessBaseAPI& api, const Pix* picture, std
                 return isOnPicture(picture, box, nextWords, marks, onesBefore, endsLow);
             },
             asRead);
-        // Small print's second reading takes no more i's from the picture than it read: its
-        // i's go to the first reading where they are more, and on the smaller picture the
-        // count of strokes took grain for i's as often as it found one the engine missed.
+        // Small print read again takes no more i's from the picture than it read: the second
+        // reading's i's go to the first reading where they are more, and on its smaller picture
+        // the count of strokes took grain for i's as often as it found one the engine missed.
+        // The stretched reading, whose grain the stretch darkens with the ink, is held the same.
         if (!firstReading && isAfterDigits(reading) > 0 &&
             isAfterDigits(chosen) > isAfterDigits(reading))
             chosen = reading;
